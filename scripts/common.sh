@@ -1,0 +1,25 @@
+# Shared by the scripts of this folder. TORVI_PRESET chooses another CMake preset, TORVI_JOBS the parallelism.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+preset=${TORVI_PRESET:-default}
+jobs=${TORVI_JOBS:-$(nproc)}
+build_dir=$root/build/$preset
+
+install_missing_packages() {
+    local package missing=() as_root=()
+    for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build [TARGET...]
+build() {
+    install_missing_packages
+    [[ -f $build_dir/build.ninja ]] || cmake -S "$root" --preset "$preset"
+    cmake --build "$build_dir" --parallel "$jobs" ${1:+--target "$@"}
+}

@@ -1,0 +1,53 @@
+#include "automation/FeatureWindow.h"
+
+#include "platform/ui/Actions.h"
+#include "session/OpenSession.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace torvi {
+
+FeatureWindow::FeatureWindow(TDataModuleTorviRobo& module, const QString& title) : module_(module)
+{
+    setWindowTitle(windowCaption(title, *session()));
+    TDataModuleTorviRobo::CaricaIconaForm(this);
+}
+
+FeatureWindow::~FeatureWindow()
+{
+    // Children may hold statements of the session, and Qt would delete them after it. Their signals must not
+    // reach the derived window, which is already gone.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->blockSignals(true);
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+void FeatureWindow::adopt(std::unique_ptr<TTabXForm> session, std::unique_ptr<TDataModuleTorviRobo> module)
+{
+    ownedSession_ = std::move(session);
+    ownedModule_ = std::move(module);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FeatureWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+            return focused->click();
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->window() == this)
+                return button->click();
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FeatureWindow::closeEvent(QCloseEvent* event)
+{
+    ui::guarded([this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace torvi

@@ -1,0 +1,246 @@
+#include "automation/settings/IniTorviRobo.h"
+
+#include "automation/StartRoad.h"
+#include "platform/files/Files.h"
+#include "platform/text/Format.h"
+#include "platform/text/Italian.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Messages.h"
+#include "session/helpers/Dates.h"
+#include "session/windows/SelDir.h"
+
+#include <QTabBar>
+
+namespace torvi {
+namespace {
+
+using Module = TDataModuleTorviRobo;
+
+struct PathSetting {
+    const char* edit;
+    const char* caption;
+    const char* nameInWarning;
+    QString (Module::*get)() const;
+    bool (Module::*set)(const QString&);
+    bool isProgram = false;
+};
+
+// In the order in which they are checked; the start date comes after the first three.
+constexpr int pathsBeforeDate = 3;
+constexpr PathSetting pathSettings[] = {
+    {"Pg1_EditDirOrigine", "Directory origine", "Directory origine", &Module::GetAcqFileOrd_DirOrigine,
+     &Module::SetAcqFileOrd_DirOrigine},
+    {"Pg1_EditDirDestinazione", "Directory destinazione", "Directory destinazione",
+     &Module::GetAcqFileOrd_DirDestinazione, &Module::SetAcqFileOrd_DirDestinazione},
+    {"Pg1_EditDirStorico", "Directory storico", "Directory storico", &Module::GetAcqFileOrd_DirStorico,
+     &Module::SetAcqFileOrd_DirStorico},
+    {"Pg1_EditDirArtNoCommesse", "Directory articoli senza commesse", "Directory articoli senza commesse",
+     &Module::GetMappaFileDxfDirArtNoCommesse, &Module::SetMappaFileDxfDirArtNoCommesse},
+    {"Pg2_EditDirFileLavoro", "Directory file lavoro", "Directory file lavoro",
+     &Module::GetConvDxf_DirFileLavoro, &Module::SetConvDxf_DirFileLavoro},
+    {"Pg2_EditDirFileLavoroBase", "Directory file lavoro base", "Directory file lavoro base",
+     &Module::GetConvDxf_DirFileLavoroBase, &Module::SetConvDxf_DirFileLavoroBase},
+    {"Pg2_EditProgrammaConverter", "Percorso e nome programma converter", "Programma converter",
+     &Module::GetConvDxf_ProgrammaConverter, &Module::SetConvDxf_ProgrammaConverter, true},
+    {"Pg2_EditDirStoSHC", "Directory storico SHC", "Directory storico SHC", &Module::GetConvDxf_DirStoSHC,
+     &Module::SetConvDxf_DirStoSHC},
+    {"Pg2_EditDirStoLAY", "Directory storico LAY", "Directory storico LAY", &Module::GetConvDxf_DirStoLAY,
+     &Module::SetConvDxf_DirStoLAY},
+    {"Pg3_EditAtomOrders", "Atom Orders", "Directory Atom Orders", &Module::GetAtom_DirOrders,
+     &Module::SetAtom_DirOrders},
+    {"Pg3_EditAtomArticles", "Atom Articles", "Directory Atom Articles", &Module::GetAtom_DirArticles,
+     &Module::SetAtom_DirArticles},
+    {"Pg3_EditAtomProcessedOrders", "Atom Processed Orders", "Directory Atom Processed Orders",
+     &Module::GetAtom_DirProcessedOrders, &Module::SetAtom_DirProcessedOrders},
+    {"Pg3_EditAtomFailedOrders", "Atom Failed Orders", "Directory Atom Failed Orders",
+     &Module::GetAtom_DirFailedOrders, &Module::SetAtom_DirFailedOrders},
+    {"Pg3_EditAtomLayouts", "Atom Layouts", "Directory Atom Layouts", &Module::GetAtom_DirLayouts,
+     &Module::SetAtom_DirLayouts},
+    {"Pg3_EditAtomSelectedOrder", "Atom Selected Order", "Directory Selected Order",
+     &Module::GetAtom_DirSelectedOrder, &Module::SetAtom_DirSelectedOrder},
+};
+
+QLineEdit* editOf(const QWidget* window, const PathSetting& setting)
+{
+    return window->findChild<QLineEdit*>(setting.edit);
+}
+
+QPushButton* captionButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture)
+{
+    QPushButton* button = ui::button(name, caption, picture);
+    button->setStyleSheet("text-align: left; padding: 4px 8px");
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance("Percorso e nome programma converter") +
+                            48);
+    return button;
+}
+
+QPushButton* focusButton(const QString& name, const QString& caption, QWidget* control)
+{
+    QPushButton* button = captionButton(name, caption, QStyle::SP_ArrowRight);
+    button->setFocusPolicy(Qt::NoFocus);
+    ui::onClick(button, [control] { control->setFocus(); });
+    return button;
+}
+
+void pickProgramInto(QLineEdit* edit)
+{
+    if (const auto path = ui::ask({ui::Prompt::Kind::FileToOpen, "Programma converter",
+                                   "Tutti i file (*);;Exe files (*.exe)", edit->text()}))
+        edit->setText(*path);
+}
+
+void addPaths(QFormLayout* page, std::initializer_list<QString> editNames)
+{
+    for (const QString& name : editNames) {
+        const PathSetting& setting =
+            *std::ranges::find_if(pathSettings, [&](const PathSetting& each) { return name == each.edit; });
+        auto* edit = ui::named<QLineEdit>(name);
+        QPushButton* button = captionButton(QString(name).replace("Edit", "Button"), setting.caption,
+                                            setting.isProgram ? QStyle::SP_FileIcon : QStyle::SP_DirOpenIcon);
+        ui::onClick(button, std::bind(setting.isProgram ? pickProgramInto : pickFolderInto, edit));
+        page->addRow(button, edit);
+    }
+}
+
+QWidget* pageOf(const QString& title, QFormLayout* rows)
+{
+    auto* page = new QWidget;
+    page->setLayout(ui::column({ui::group(title, rows), ui::stretch}));
+    return page;
+}
+
+} // namespace
+
+TIniTorviRoboForm::TIniTorviRoboForm(TDataModuleTorviRobo& module)
+    : FeatureWindow(module, "Inizializzazione automazioni")
+{
+    NotebookClient->setTabPosition(QTabWidget::South);
+    NotebookClient->tabBar()->setObjectName("TabSetClient");
+    NotebookClient->addTab(acquisitionPage(), "Pagina 1");
+    NotebookClient->addTab(conversionPage(), "Pagina 2");
+    NotebookClient->addTab(exchangePage(), "Pagina 3");
+
+    QPushButton* ok = ui::button("ButtonOk", "Ok", QStyle::SP_DialogOkButton);
+    QPushButton* cancel = ui::button("ButtonCancel", "Cancel", QStyle::SP_DialogCancelButton);
+    ok->setDefault(true);
+    ui::onClick(ok, [this] { ButtonOkClick(); });
+    ui::onClick(cancel, [this] { close(); });
+    setLayout(ui::column({ui::grow(NotebookClient), ui::row({ui::stretch, ok, cancel})}));
+    resize(860, sizeHint().height());
+
+    load();
+    editOf(this, pathSettings[0])->setFocus();
+}
+
+QWidget* TIniTorviRoboForm::acquisitionPage()
+{
+    QLabel* prefixNote = ui::caption(
+        "(elencare, separati da virgola, i possibili prefissi degli articoli nei nomi dei file .dxf)");
+    prefixNote->setWordWrap(true);
+    Pg1_EditPrefissiArt->setMaxLength(64);
+    Pg1_ComboLineaOrdCli->setMinimumContentsLength(12);
+
+    QFormLayout* rows = ui::form({});
+    addPaths(rows, {"Pg1_EditDirOrigine", "Pg1_EditDirDestinazione", "Pg1_EditDirStorico"});
+    rows->addRow(focusButton("Pg1_ButtonLineaOrdCli", "Linea ord. cli. da monitorare", Pg1_ComboLineaOrdCli),
+                 ui::row({Pg1_ComboLineaOrdCli, ui::stretch}));
+    rows->addRow(
+        focusButton("Pg1_ButtonDataInizioOrd", "Data inizio ord. da monitorare", Pg1_EditDataInizioOrd),
+        ui::row({Pg1_EditDataInizioOrd, Pg1_CheckSoloOrdImp, ui::stretch}));
+    rows->addRow(focusButton("Pg1_ButtonPrefissiArt", "Prefissi articoli", Pg1_EditPrefissiArt),
+                 Pg1_EditPrefissiArt);
+    rows->addRow(QString(), prefixNote);
+    addPaths(rows, {"Pg1_EditDirArtNoCommesse"});
+    return pageOf("Parametri per acquisizione file articoli ordini", rows);
+}
+
+QWidget* TIniTorviRoboForm::conversionPage()
+{
+    QFormLayout* rows = ui::form({});
+    addPaths(rows, {"Pg2_EditDirFileLavoro", "Pg2_EditDirStoSHC", "Pg2_EditDirFileLavoroBase",
+                    "Pg2_EditDirStoLAY", "Pg2_EditProgrammaConverter"});
+    return pageOf("Parametri per posizionamento file lavoro", rows);
+}
+
+QWidget* TIniTorviRoboForm::exchangePage()
+{
+    Pg3_SpinTempoLimiteElabLay->setRange(INT_MIN, INT_MAX);
+    QFormLayout* rows = ui::form({});
+    addPaths(rows, {"Pg3_EditAtomOrders", "Pg3_EditAtomArticles", "Pg3_EditAtomProcessedOrders",
+                    "Pg3_EditAtomFailedOrders", "Pg3_EditAtomLayouts", "Pg3_EditAtomSelectedOrder"});
+    rows->addRow(ui::row({"Tempo limite di elaborazione macchina per bolla (secondi):",
+                          Pg3_SpinTempoLimiteElabLay, ui::stretch}));
+    return pageOf("Percorsi per scambio dati con macchina taglio", rows);
+}
+
+void TIniTorviRoboForm::load()
+{
+    for (const PathSetting& setting : pathSettings)
+        editOf(this, setting)->setText((module().*setting.get)());
+
+    Pg1_ComboLineaOrdCli->addItems(module().orderLines());
+    Pg1_ComboLineaOrdCli->setCurrentIndex(
+        Pg1_ComboLineaOrdCli->findText(module().GetAcqFileOrd_LineaOrdCli()));
+    const QDate start = module().GetAcqFileOrd_DataInizioOrd();
+    Pg1_EditDataInizioOrd->setText(DataValida(start) ? text::date(start) : QString());
+    Pg1_CheckSoloOrdImp->setChecked(module().GetAcqFileOrd_FlagSoloOrdImp());
+    Pg1_EditPrefissiArt->setText(module().GetAcqFileOrd_PrefissiArt());
+    const int seconds = module().GetAtom_TempoElabBolla();
+    Pg3_SpinTempoLimiteElabLay->setValue(seconds != 0 ? seconds : Module::defaultSecondsPerWorkOrder);
+}
+
+void TIniTorviRoboForm::ButtonOkClick()
+{
+    if (!check())
+        return;
+    if (!save())
+        throw Error(
+            "Impossibile salvare le impostazioni: potrebbero essere in modifica da un altro utente. Riprovare.");
+    close();
+}
+
+bool TIniTorviRoboForm::check()
+{
+    for (const PathSetting& setting : pathSettings) {
+        if (&setting == pathSettings + pathsBeforeDate &&
+            StringaInData(Pg1_EditDataInizioOrd->text()) == unreadableDate)
+            return refuse(Pg1_EditDataInizioOrd, "Data inizio ord. da monitorare non valida");
+        QLineEdit* edit = editOf(this, setting);
+        const QString path = edit->text();
+        if (!path.isEmpty() && !(setting.isProgram ? TFile::Exists(path) : TDirectory::Exists(path)))
+            return refuse(edit, text::format("%s \"%s\" %s", setting.nameInWarning, path,
+                                             setting.isProgram ? "non trovato" : "non trovata"));
+    }
+    return true;
+}
+
+bool TIniTorviRoboForm::refuse(QWidget* control, const QString& message)
+{
+    for (int page = 0; page < NotebookClient->count(); ++page) {
+        if (NotebookClient->widget(page)->isAncestorOf(control))
+            NotebookClient->setCurrentIndex(page);
+    }
+    control->setFocus();
+    ui::warn(message);
+    return false;
+}
+
+bool TIniTorviRoboForm::save()
+{
+    const auto savePath = [this](const PathSetting& setting) {
+        return (module().*setting.set)(editOf(this, setting)->text());
+    };
+    return std::ranges::all_of(pathSettings, savePath) &&
+           module().SetAcqFileOrd_LineaOrdCli(Pg1_ComboLineaOrdCli->currentText()) &&
+           module().SetAcqFileOrd_DataInizioOrd(StringaInData(Pg1_EditDataInizioOrd->text())) &&
+           module().SetAcqFileOrd_FlagSoloOrdImp(Pg1_CheckSoloOrdImp->isChecked()) &&
+           module().SetAcqFileOrd_PrefissiArt(Pg1_EditPrefissiArt->text()) &&
+           module().SetAtom_TempoElabBolla(Pg3_SpinTempoLimiteElabLay->value());
+}
+
+void ShowIniTorviRoboForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TIniTorviRoboForm>(userNumber, windowKey);
+}
+
+} // namespace torvi

@@ -1,0 +1,68 @@
+// The library's whole interface. Each function takes the host's user number (UTENTI.CODICE) and the key of
+// the host's row for the window (TORVILOGFUNZ.IDFINESTRA), shows a modeless window and returns 0, whatever
+// happened.
+
+#include "automation/settings/IniTorviRobo.h"
+#include "platform/ui/Messages.h"
+
+#include <cstdint>
+
+using namespace torvi;
+
+extern "C" {
+
+std::int32_t ShowIniTorviRoboFormX(std::int32_t userNumber, std::int32_t windowKey)
+{
+    ShowIniTorviRoboForm(userNumber, windowKey);
+    return 0;
+}
+
+std::int32_t ShowAcqFileArtOrdFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowConversioneDxfFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowImportBolleLavoroBFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowLavorazioniQJFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowMappaFileDxfFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowStickFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t ShowConsolidaNomiFileQJFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+std::int32_t CostiCommesseFormX(std::int32_t, std::int32_t)
+{
+    ui::inform("Funzione non ancora disponibile");
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,248 @@
+#include "platform/files/Files.h"
+
+#include "platform/Error.h"
+#include "platform/files/Folder.h"
+#include "platform/text/Format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace torvi {
+namespace {
+
+/// A hidden file beside its target, which takes the target's name only when it is complete.
+class Draft {
+public:
+    explicit Draft(const QString& target)
+        : target_(target), file_(files::folderOf(target) + ".torvi" +
+                                 QString::number(QRandomGenerator::global()->generate64(), 36))
+    {
+        sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
+    }
+
+    ~Draft()
+    {
+        if (file_.isOpen())
+            file_.remove();
+    }
+
+    bool write(const QByteArray& bytes) { return sound_ = sound_ && file_.write(bytes) == bytes.size(); }
+
+    bool publish(const QDateTime& modified = {})
+    {
+        if (sound_ && modified.isValid())
+            file_.setFileTime(modified, QFile::FileModificationTime);
+        if (!sound_ || std::rename(QFile::encodeName(file_.fileName()), QFile::encodeName(target_)) != 0)
+            return false;
+        file_.close();
+        return true;
+    }
+
+private:
+    QString target_;
+    QFile file_;
+    bool sound_;
+};
+
+QString existingFolder(const QString& path)
+{
+    if (!TDirectory::Exists(path))
+        throw Error(text::format("Directory %s non trovata", path));
+    return files::resolve(path);
+}
+
+bool liesWithin(const QString& path, const QString& folder)
+{
+    for (QString ancestor = QFileInfo(path).absoluteFilePath(); !ancestor.isEmpty();
+         ancestor = ancestor.section(u'/', 0, -2)) {
+        if (files::isSame(ancestor, folder))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TFile::Exists(const QString& Percorso)
+{
+    return QFileInfo(files::resolve(Percorso)).isFile();
+}
+
+bool TFile::Copy(const QString& Origine, const QString& Destinazione)
+{
+    return files::copyExactly(files::resolve(Origine), files::resolve(Destinazione));
+}
+
+bool TFile::Delete(const QString& Percorso)
+{
+    return !Percorso.isEmpty() && QFile::remove(files::resolve(Percorso));
+}
+
+bool TFile::Move(const QString& Origine, const QString& Destinazione)
+{
+    return Copy(Origine, Destinazione) && Delete(Origine);
+}
+
+bool TFile::Rename(const QString& Percorso, const QString& NuovoNome)
+{
+    if (GetFileName(Percorso).compare(NuovoNome, Qt::CaseInsensitive) == 0)
+        return Exists(Percorso);
+    return files::isPlainName(NuovoNome) && Move(Percorso, files::folderOf(Percorso) + NuovoNome);
+}
+
+bool TFile::IsInUse(const QString& Percorso)
+{
+    if (!Exists(Percorso))
+        return false;
+    QFile file(files::resolve(Percorso));
+    if (!file.open(QFile::ReadOnly) || ::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
+        return true;
+    struct flock range = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+    if (::fcntl(file.handle(), F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK)
+        return true;
+    // A write lease is refused while anybody else has the file open. Should somebody open it during ours,
+    // the notice comes as a signal that is ignored by default.
+    ::fcntl(file.handle(), F_SETSIG, SIGURG);
+    return ::fcntl(file.handle(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+}
+
+bool TDirectory::Exists(const QString& Percorso)
+{
+    return QFileInfo(files::resolve(Percorso)).isDir();
+}
+
+bool TDirectory::CreateDirectory(const QString& Percorso)
+{
+    return !Percorso.isEmpty() && QDir().mkdir(files::resolve(Percorso));
+}
+
+QStringList TDirectory::GetFiles(const QString& Percorso, const QString& Maschera)
+{
+    QStringList names;
+    for (const files::Entry& entry : files::list(Percorso)) {
+        if (entry.isArchive() && files::matchesMask(entry.name, Maschera))
+            names << entry.name;
+    }
+    return names;
+}
+
+QStringList TDirectory::GetDirectories(const QString& Percorso, const QString& Maschera)
+{
+    QStringList names;
+    for (const files::Entry& entry : files::list(Percorso)) {
+        if (entry.isFolder && files::matchesMask(entry.name, Maschera))
+            names << entry.name;
+    }
+    return names;
+}
+
+QString TDirectory::Combine(const QString& Cartella, const QString& Nome, bool ConSeparatoreFinale)
+{
+    return files::join(Cartella,
+                       ConSeparatoreFinale ? files::withSeparator(Nome) : files::withoutSeparator(Nome));
+}
+
+bool TDirectory::Copy(const QString& Origine, const QString& Destinazione)
+{
+    const QString source = existingFolder(Origine);
+    if (liesWithin(files::resolve(Destinazione), source))
+        return false;
+    CreateDirectory(Destinazione);
+    files::Folder target(Destinazione);
+    bool complete = Exists(Destinazione);
+    for (const files::Entry& entry : files::list(source)) {
+        const files::Entry* existing = target.find(entry.name);
+        if (entry.isLink || (entry.isFolder && existing && existing->isLink))
+            complete = false;
+        else if (entry.isFolder)
+            complete &= Copy(entry.path, target.path() + entry.name);
+        else if (entry.isArchive())
+            complete &= target.copyIn(entry.path, entry.name);
+    }
+    return complete;
+}
+
+bool TDirectory::DeleteContents(const QString& Percorso)
+{
+    bool complete = true;
+    for (const files::Entry& entry : files::list(existingFolder(Percorso))) {
+        if (entry.isLink || entry.isArchive())
+            complete &= QFile::remove(entry.path);
+        else if (entry.isFolder)
+            complete &= Delete(entry.path);
+    }
+    return complete;
+}
+
+bool TDirectory::Delete(const QString& Percorso)
+{
+    const QString folder = files::withoutSeparator(existingFolder(Percorso));
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
+    const bool emptied = DeleteContents(folder);
+    QDir().rmdir(folder); // hidden files keep it
+    return emptied;
+}
+
+bool TDirectory::Move(const QString& Origine, const QString& Destinazione)
+{
+    return Copy(Origine, Destinazione) && Delete(Origine);
+}
+
+namespace files {
+
+QByteArray read(const QString& path)
+{
+    QFile file(resolve(path));
+    const QByteArray content = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Error(text::format("Impossibile leggere il file \"%s\": %s", path, file.errorString()));
+    return content;
+}
+
+void writeAtomically(const QString& path, const QByteArray& content)
+{
+    Draft draft(resolve(path));
+    if (!draft.write(content) || !draft.publish())
+        throw Error(text::format("Impossibile scrivere il file \"%s\": %s", path, qt_error_string()));
+}
+
+void makeFolders(const QString& path)
+{
+    if (path.isEmpty() || !QDir().mkpath(resolve(path)))
+        throw Error(text::format("Impossibile creare la directory \"%s\": %s", path, qt_error_string()));
+}
+
+bool isSame(const QString& first, const QString& second)
+{
+    struct stat one {
+    }, other{};
+    return ::stat(QFile::encodeName(first), &one) == 0 && ::stat(QFile::encodeName(second), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool copyExactly(const QString& source, const QString& target)
+{
+    constexpr qint64 chunkSize = 1 << 16;
+    QFile input(source);
+    if (!QFileInfo(source).isFile() || isSame(source, target) || !input.open(QFile::ReadOnly))
+        return false;
+    Draft draft(target);
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(chunkSize);
+        if (chunk.isEmpty() || !draft.write(chunk))
+            return false;
+    }
+    return draft.publish(input.fileTime(QFile::FileModificationTime));
+}
+
+} // namespace files
+} // namespace torvi

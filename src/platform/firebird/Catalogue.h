@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/firebird/Transaction.h"
+
+/// What the system tables tell. Names are compared as stored: in capitals, unless they were quoted.
+namespace torvi::db::catalogue {
+
+bool hasTable(Transaction& transaction, const QString& name);
+bool hasColumn(Transaction& transaction, const QString& table, const QString& column);
+bool hasGenerator(Transaction& transaction, const QString& name);
+bool hasProcedure(Transaction& transaction, const QString& name);
+
+/// The user's tables and views, sorted.
+QStringList tables(Transaction& transaction);
+Fields fieldsOf(Transaction& transaction, const QString& table);
+/// In key order; empty when the table has none.
+QStringList primaryKey(Transaction& transaction, const QString& table);
+
+struct Index {
+    QString name;
+    QStringList fields;
+};
+std::vector<Index> indexes(Transaction& transaction, const QString& table);
+
+struct ProcedureParameters {
+    QStringList inputs;
+    QStringList outputs;
+};
+ProcedureParameters procedureParameters(Transaction& transaction, const QString& procedure);
+
+} // namespace torvi::db::catalogue

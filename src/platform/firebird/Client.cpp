@@ -1,0 +1,111 @@
+#include "platform/firebird/Client.h"
+
+#include "platform/firebird/DatabaseError.h"
+#include "platform/text/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvi::db::client {
+namespace {
+
+DatabaseError::Cause causeOf(const ISC_STATUS* vector)
+{
+    for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
+        if (*vector != isc_arg_gds)
+            continue;
+        switch (vector[1]) {
+        case isc_deadlock:
+        case isc_lock_conflict:
+        case isc_lock_timeout:
+        case isc_update_conflict:
+            return DatabaseError::Cause::LockConflict;
+        case isc_no_dup:
+        case isc_unique_key_violation:
+            return DatabaseError::Cause::DuplicateKey;
+        }
+    }
+    return DatabaseError::Cause::Other;
+}
+
+QString textOf(const ISC_STATUS* vector)
+{
+    QStringList lines;
+    char line[1024];
+    while (fb_interpret(line, sizeof line, &vector) > 0)
+        lines << text::fromWindows1252(QByteArrayView(static_cast<const char*>(line)));
+    return lines.join(u'\n');
+}
+
+bool isOwnFolder(const QByteArray& path)
+{
+    ::mkdir(path, 0700);
+    struct stat status {};
+    return ::lstat(path, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+} // namespace
+
+void Status::check(const QString& sql) const
+{
+    if (vector_[0] != isc_arg_gds || vector_[1] == 0)
+        return;
+    const auto cause = causeOf(vector_);
+    QString message = textOf(vector_);
+    if (cause == DatabaseError::Cause::LockConflict)
+        message.prepend("I dati sono in uso da parte di un altro utente.\n");
+    else if (vector_[1] == isc_network_error || vector_[1] == isc_att_shutdown)
+        message.prepend("Il server del database non è raggiungibile.\n");
+    throw DatabaseError(message, cause, sql);
+}
+
+void Attachment::detach()
+{
+    Status status;
+    for (isc_tr_handle* transaction : transactions) {
+        if (*transaction)
+            isc_rollback_transaction(status, transaction);
+        *transaction = 0;
+    }
+    isc_detach_database(status, &handle);
+    handle = 0;
+}
+
+Snapshot::Snapshot(std::shared_ptr<Attachment> on, const QByteArray& parameters) : attachment(std::move(on))
+{
+    Status status;
+    isc_start_transaction(status, &handle, 1, &attachment->handle, static_cast<int>(parameters.size()),
+                          parameters.constData());
+    status.check();
+    attachment->transactions.insert(&handle);
+}
+
+Snapshot::~Snapshot()
+{
+    if (handle)
+        isc_rollback_transaction(Status(), &handle);
+    attachment->transactions.erase(&handle);
+}
+
+void prepareEmbeddedEngine()
+{
+    // The engine opens a database file exclusively, so processes with different lock folders cannot
+    // corrupt one: the second is refused.
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/torvirobo-locks-" + QByteArray::number(::geteuid());
+    if (!isOwnFolder(folder)) {
+        const QString cache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/torvirobo-locks";
+        QDir().mkpath(cache);
+        folder = QFile::encodeName(cache);
+    }
+    qputenv("FIREBIRD_LOCK", folder);
+}
+
+} // namespace torvi::db::client

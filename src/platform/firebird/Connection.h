@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace torvi::db {
+
+namespace client {
+struct Attachment;
+}
+
+struct ConnectionSettings {
+    /// A file (the embedded engine opens it), "server:path", "server/port:alias" or "\\server\path".
+    QString database;
+    QString user = "SYSDBA";
+    QString password;
+};
+
+/// A connection to a Firebird database, in dialect 3 and Windows-1252.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(const ConnectionSettings& settings) { open(settings); }
+    ~Connection() { close(); }
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    void open(const ConnectionSettings& settings);
+    /// Makes an empty database and connects to it. An existing file is never overwritten.
+    void create(const ConnectionSettings& settings, int pageSize);
+    /// Rolls back whatever is still running.
+    void close();
+
+    bool isOpen() const { return attachment_ != nullptr; }
+    /// What opens another connection to the same database.
+    const ConnectionSettings& settings() const { return settings_; }
+
+private:
+    friend class Transaction;
+
+    ConnectionSettings settings_;
+    std::shared_ptr<client::Attachment> attachment_;
+};
+
+} // namespace torvi::db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Error.h"
+
+namespace torvi::db {
+
+/// A failure reported by Firebird, with the server's own text.
+class DatabaseError : public Error {
+public:
+    enum class Cause { Other, LockConflict, DuplicateKey };
+
+    DatabaseError(const QString& message, Cause cause, QString sql)
+        : Error(message), cause_(cause), sql_(std::move(sql))
+    {
+    }
+
+    /// Another transaction holds the row, or changed it after this one began.
+    bool isLockConflict() const { return cause_ == Cause::LockConflict; }
+    bool isDuplicateKey() const { return cause_ == Cause::DuplicateKey; }
+    /// The statement that failed, if one did.
+    const QString& sql() const { return sql_; }
+
+private:
+    Cause cause_;
+    QString sql_;
+};
+
+} // namespace torvi::db

@@ -1,0 +1,56 @@
+#include "platform/process/Program.h"
+
+#include "platform/files/Paths.h"
+#include "platform/ui/Actions.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace torvi::process {
+namespace {
+
+void configure(QProcess& process, const Command& command)
+{
+    const bool bareName = files::folderOf(command.program).isEmpty();
+    process.setProgram(bareName ? command.program
+                                : QFileInfo(files::resolve(command.program)).absoluteFilePath());
+    process.setArguments(command.arguments);
+    process.setWorkingDirectory(files::resolve(command.workingFolder));
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!command.outputFile.isEmpty())
+        process.setStandardOutputFile(files::resolve(command.outputFile));
+}
+
+} // namespace
+
+Outcome run(const Command& command)
+{
+    constexpr int repaintIntervalMs = 50;
+    QProcess process;
+    configure(process, command);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return {.errors = process.errorString().toUtf8()};
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(repaintIntervalMs))
+        ui::keepPainting();
+    return {.started = true,
+            .crashed = process.exitStatus() == QProcess::CrashExit,
+            .exitCode = process.exitCode(),
+            .output = process.readAllStandardOutput(),
+            .errors = process.readAllStandardError()};
+}
+
+bool launch(const Command& command)
+{
+    QProcess process;
+    configure(process, command);
+    return process.startDetached();
+}
+
+QString findProgram(const QString& name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace torvi::process

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+/// The library's own number and date formats. The process locale is the host's and is never consulted.
+namespace torvi::text {
+
+/// "1234,5": up to 15 significant digits.
+QString number(double value);
+/// "1234,50", rounded half away from zero.
+QString fixed(double value, int decimals);
+/// "1.234,50", rounded half away from zero.
+QString grouped(double value, int decimals);
+
+/// "31/12/2024"; empty for a null date.
+QString date(QDate value);
+/// "08:05:00"
+QString time(QTime value);
+/// "31/12/2024 08:05:00"
+QString dateTime(const QDateTime& value);
+
+/// Decimal comma; a point is refused, since it may be meant as a thousands separator.
+std::optional<double> parseNumber(QStringView text);
+std::optional<int> parseInteger(QStringView text);
+/// Day/month/year. A two-digit year lies in 1950-2049; without a year, the current one is meant.
+std::optional<QDate> parseDate(QStringView text);
+std::optional<QTime> parseTime(QStringView text);
+/// A date, optionally followed by a blank and a time.
+std::optional<QDateTime> parseDateTime(QStringView text);
+
+int fullYear(int twoDigitYear);
+
+} // namespace torvi::text

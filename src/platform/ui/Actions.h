@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+class QWidget;
+
+/// The one way in for an operator's action. The host owns the event loop, so no exception may reach it.
+namespace torvi::ui {
+
+using Handler = std::function<void()>;
+
+/// Runs the handler on a fresh view of the database and shows what it throws. False when it threw.
+bool guarded(const Handler& handler) noexcept;
+
+/// Connects a signal to a guarded handler, which takes all of the signal's arguments or none.
+template <typename Sender, typename Signal, typename Function>
+QMetaObject::Connection onAction(const Sender* sender, Signal signal, const QObject* owner, Function handler)
+{
+    if constexpr (std::is_invocable_v<Function>) {
+        return QObject::connect(sender, signal, owner, [handler] { guarded(handler); });
+    } else {
+        return [&]<typename Class, typename... Arguments>(void (Class::*)(Arguments...)) {
+            return QObject::connect(sender, signal, owner, [handler](Arguments... arguments) {
+                guarded([&] { handler(arguments...); });
+            });
+        }(signal);
+    }
+}
+
+void onClick(QAbstractButton* button, Handler handler);
+void onTrigger(QAction* action, Handler handler);
+/// Enter in this field runs the handler and presses no default button: a scanner ends each code with one.
+void onEnter(QLineEdit* edit, Handler handler);
+/// A key that works anywhere in the widget's window.
+void onKey(QWidget* window, const QKeySequence& key, Handler handler);
+
+/// Lets windows repaint during long work. Clicks and keys are not lost: they wait for the work to end.
+void keepPainting();
+
+/// While it exists, the widget's window shows the wait cursor and cannot be closed, so nothing can free the
+/// session under a run; clicks and keys that a nested event loop would deliver to it are dropped.
+class Busy : public QObject {
+public:
+    explicit Busy(QWidget* widget);
+    ~Busy() override;
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+    QPointer<QWidget> window_;
+};
+
+} // namespace torvi::ui

@@ -1,0 +1,143 @@
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace torvi::ui {
+namespace {
+
+MessageHandler* handler = nullptr;
+
+struct Look {
+    QMessageBox::Icon icon;
+    const char* title;
+};
+
+// In the order of Message::Kind.
+constexpr Look looks[] = {
+    {QMessageBox::NoIcon, "TorviRobo"},   {QMessageBox::Information, "Informazione"},
+    {QMessageBox::Warning, "Attenzione"}, {QMessageBox::Critical, "Errore"},
+    {QMessageBox::Question, "Conferma"},
+};
+
+struct Button {
+    Answer answer;
+    QMessageBox::StandardButton standard;
+    const char* caption;
+};
+
+constexpr Button buttons[] = {
+    {Answer::Ok, QMessageBox::Ok, "OK"},
+    {Answer::Yes, QMessageBox::Yes, "&Sì"},
+    {Answer::No, QMessageBox::No, "&No"},
+    {Answer::Cancel, QMessageBox::Cancel, "Annulla"},
+};
+
+Answer showBox(const Message& message)
+{
+    const Look& look = looks[static_cast<int>(message.kind)];
+    QMessageBox box(look.icon, message.title.isEmpty() ? look.title : message.title, displayed(message.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (const Button& button : buttons) {
+        if (message.buttons.contains(button.answer))
+            box.addButton(button.standard)->setText(button.caption);
+        if (message.buttons.first() == button.answer)
+            box.setDefaultButton(button.standard);
+    }
+    const auto* pressed = std::ranges::find(buttons, box.exec(), &Button::standard);
+    return pressed == std::end(buttons) ? Answer::Cancel : pressed->answer;
+}
+
+std::optional<QString> askText(const Prompt& prompt)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(prompt.title);
+    dialog.setLabelText(displayed(prompt.label));
+    dialog.setTextValue(prompt.initial);
+    dialog.setTextEchoMode(prompt.kind == Prompt::Kind::Password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText("OK");
+    dialog.setCancelButtonText("Annulla");
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
+}
+
+std::optional<QString> askFile(const Prompt& prompt)
+{
+    QWidget* parent = QApplication::activeWindow();
+    const QString path =
+        prompt.kind == Prompt::Kind::FileToOpen
+            ? QFileDialog::getOpenFileName(parent, prompt.title, prompt.initial, prompt.label)
+            : QFileDialog::getSaveFileName(parent, prompt.title, prompt.initial, prompt.label);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+} // namespace
+
+MessageHandler::MessageHandler() : previous_(std::exchange(handler, this)) {}
+
+MessageHandler::~MessageHandler()
+{
+    handler = previous_;
+}
+
+Answer show(const Message& message)
+{
+    return handler ? handler->show(message) : showBox(message);
+}
+
+std::optional<QString> ask(const Prompt& prompt)
+{
+    if (handler)
+        return handler->ask(prompt);
+    return prompt.kind == Prompt::Kind::Text || prompt.kind == Prompt::Kind::Password ? askText(prompt)
+                                                                                      : askFile(prompt);
+}
+
+void showMessage(const QString& text)
+{
+    show({Message::Kind::Plain, text});
+}
+
+void inform(const QString& text)
+{
+    show({Message::Kind::Information, text});
+}
+
+void warn(const QString& text)
+{
+    show({Message::Kind::Warning, text});
+}
+
+void showError(const QString& text)
+{
+    show({Message::Kind::Error, text});
+}
+
+bool confirm(const QString& question, Message::Kind kind)
+{
+    return show({kind, question, {Answer::Yes, Answer::No}}) == Answer::Yes;
+}
+
+QString displayed(QString text)
+{
+    return text.replace("\r\n", "\n").replace(u'\r', u'\n');
+}
+
+void translateStandardTexts()
+{
+    if (QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel")
+        return;
+    auto translator = std::make_unique<QTranslator>(qApp);
+    if (translator->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator.release());
+}
+
+} // namespace torvi::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/// Every message box, input box and file dialog of the library. Texts are plain; "\r" and "\r\n" break lines.
+namespace torvi::ui {
+
+/// The results of boxes and dialogs, with the numbers that the product family gives them.
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct Message {
+    enum class Kind { Plain, Information, Warning, Error, Question };
+
+    Kind kind = Kind::Plain;
+    QString text;
+    QList<Answer> buttons = {Answer::Ok}; ///< The first is the default.
+    QString title;                        ///< When empty, the kind's own.
+};
+
+struct Prompt {
+    enum class Kind { Text, Password, FileToOpen, FileToSave };
+
+    Kind kind = Kind::Text;
+    QString title;
+    QString label; ///< For a file, its filter: "Testo (*.txt);;Tutti i file (*)".
+    QString initial;
+};
+
+Answer show(const Message& message);
+/// Nothing when the operator cancels.
+std::optional<QString> ask(const Prompt& prompt);
+
+void showMessage(const QString& text);
+void inform(const QString& text);
+void warn(const QString& text);
+void showError(const QString& text);
+/// Yes or No.
+bool confirm(const QString& question, Message::Kind kind = Message::Kind::Question);
+
+/// What stands in for the boxes while it exists; tests answer through one.
+class MessageHandler {
+public:
+    MessageHandler();
+    virtual ~MessageHandler();
+    Q_DISABLE_COPY_MOVE(MessageHandler)
+
+    virtual Answer show(const Message& message) = 0;
+    virtual std::optional<QString> ask(const Prompt& prompt) = 0;
+
+private:
+    MessageHandler* previous_;
+};
+
+/// The text with every kind of line break as the one that widgets draw.
+QString displayed(QString text);
+
+/// Makes Qt's own dialogs and context menus Italian, unless the host has translated them already.
+void translateStandardTexts();
+
+} // namespace torvi::ui

@@ -1,0 +1,65 @@
+#include "platform/ui/Actions.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "support/Operator.h"
+#include "support/Printers.h"
+#include "support/Widgets.h"
+
+#include <QMessageBox>
+
+namespace torvi::test {
+namespace {
+
+TEST(Actions, AScannersEnterPressesNoButtonAndAFailureIsShown)
+{
+    Operator user;
+    ui::Dialog dialog(nullptr);
+    auto* code = ui::named<QLineEdit>("Code");
+    QPushButton* ok = ui::button("Ok", "Ok");
+    ok->setDefault(true);
+    dialog.setLayout(ui::column({code, ok}));
+    ui::onClick(ok, [] { ADD_FAILURE(); });
+    ui::onEnter(code, [&] { throw Error("Bolla " + code->text()); });
+    QString seen;
+    ui::onAction(code, &QLineEdit::textChanged, &dialog, [&](const QString& text) { seen = text; });
+
+    activate(&dialog);
+    scan(&dialog, "%Aè");
+    EXPECT_THAT(user.read(), ElementsAre("Bolla %Aè"));
+    EXPECT_EQ(seen, "%Aè");
+}
+
+TEST(Actions, ABusyWindowTakesNoClickAndCannotClose)
+{
+    QWidget window;
+    QPushButton* button = ui::button("Run", "Elabora");
+    window.setLayout(ui::column({button}));
+    int runs = 0;
+    ui::onClick(button, [&] { ++runs; });
+    activate(&window);
+    {
+        const ui::Busy busy(button);
+        click(&window, "Run");
+        EXPECT_FALSE(window.close());
+    }
+    click(&window, "Run");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(window.close());
+}
+
+TEST(Messages, BoxesArePlainAndItalian)
+{
+    onNextDialog([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->text(), "<b>a\nb");
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Sì");
+        press(box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ui::confirm("<b>a\rb"));
+    onNextDialog([](QWidget* dialog) { scan(dialog, "firma"); });
+    EXPECT_EQ(ui::ask({.label = "Firma"}), "firma");
+}
+
+} // namespace
+} // namespace torvi::test

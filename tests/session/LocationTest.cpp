@@ -1,0 +1,65 @@
+#include "platform/files/Files.h"
+#include "platform/text/Format.h"
+#include "session/helpers/Database.h"
+#include "session/location/AdministratorPassword.h"
+#include "session/location/DatabaseLocation.h"
+#include "support/CompanyTest.h"
+#include "support/FirebirdServer.h"
+#include "support/Widgets.h"
+
+namespace torvi::test {
+namespace {
+
+using Location = CompanyTest;
+
+TEST_F(Location, EachRouteOfDatiIniReachesARealServer)
+{
+    const FirebirdServer server("ditta", installation.company().database);
+    setAdministratorPassword(server.password());
+    EXPECT_FALSE(files::read(installation.path("user/torvirobo.ini")).contains(server.password().toUtf8()));
+    const QString named = "[CONFIG]\nNome Server=" + server.name() + '\n';
+
+    db::Connection connection;
+    for (const QString& route :
+         {QString("Alias=ditta"), "Alias=unknown/x\nPercorsoDatabase=" + installation.path("dati")}) {
+        installation.write("client/dati.ini", (named + route).toUtf8());
+        ASSERT_TRUE(ApriDatabase(connection, installation.path("client/"), {})) << route;
+        EXPECT_THAT(db::Transaction(connection)
+                        .scalar("select rdb$get_context('SYSTEM', 'NETWORK_PROTOCOL') from RDB$DATABASE")
+                        .text(),
+                    HasText("TCP"));
+        EXPECT_TRUE(EsisteTabellaInDatabase("TABX", connection));
+    }
+
+    // The server has the file, so the embedded engine is refused, and the operator is asked.
+    db::Connection second;
+    onNextDialog([&](QWidget* prompt) {
+        takePicture(prompt, "server-prompt");
+        scan(prompt, server.name());
+    });
+    EXPECT_TRUE(ApriDatabase(second, installation.path("dati/"), "archivio.fdb"));
+    EXPECT_THAT(user.read(), ElementsAre("Non trovato dati.ini"));
+    EXPECT_EQ(files::read(installation.path("dati/dati.ini")), QString(named).replace("\n", "\r\n").toUtf8());
+
+    EXPECT_FALSE(ApriOCreaDatabase(second, "ditta", {server.name()}, {.password = "wrong"}));
+}
+
+TEST_F(Location, ASharesPathIsTheServers)
+{
+    EXPECT_EQ(PercorsoServerDaCondivisione(R"(\\SRV\D\DATI\)", {})->path, R"(SRV:D:\DATI\)");
+    EXPECT_EQ(PercorsoServerDaCondivisione(R"(\\SRV\DATI\)", R"(E:\DB\)")->path, R"(SRV:E:\DB\)");
+    db::Connection connection;
+    EXPECT_FALSE(ApriDatabase(connection, R"(\\SRV\DATI\)", {}));
+    EXPECT_THAT(user.read(), ElementsAre(HasText("condiviso in rete con un nome - DATI - e non")));
+}
+
+TEST_F(Location, ASessionCreatesAMissingUserDatabase)
+{
+    TDirectory::Delete(installation.path("user"));
+    TTabXForm fresh;
+    EXPECT_THAT(user.read(), ElementsAre("Effettuata creazione data base"));
+    EXPECT_TRUE(EsisteTabellaInDatabase("TABSCRIPT", fresh.IBDatabaseUser));
+}
+
+} // namespace
+} // namespace torvi::test
