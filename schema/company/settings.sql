@@ -31,3 +31,13 @@ create table STOPOS1 (
     INFO4 integer, -- 1 when the search ignores case
     constraint STOPOS1_PK primary key (CODICEPROGETTO, CODICESITUAZIONE, CODICEUTENTE)
 );
+
+-- Which program opens which named content, for one user or, with IDUTENTE -1, for everybody.
+create table PERCORSIPROGRAMMI (
+    IDUTENTE integer not null,
+    PROGRAMMA varchar(20) not null,
+    NOMECONTENUTO varchar(60) not null,
+    PERCORSOPROGRAMMA varchar(1024),
+    PERCORSOCONTENUTO varchar(1024),
+    constraint PERCORSIPROGRAMMI_PK primary key (IDUTENTE, PROGRAMMA, NOMECONTENUTO)
+);
