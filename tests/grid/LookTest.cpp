@@ -1,0 +1,202 @@
+#include "GridTest.h"
+
+#include <QColorDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+namespace torvi::test {
+namespace {
+
+class GridLook : public GridTest {
+protected:
+    void customise(std::function<void(QWidget*)> steps)
+    {
+        onNextDialog([steps](QWidget* dialog) {
+            steps(dialog);
+            click(dialog, "ButtonChiudi");
+        });
+        choose("Personalizza Griglia");
+    }
+
+    static void copyFromFirstUser(QWidget* dialog)
+    {
+        onNextDialog([](QWidget* chooser) {
+            press(chooser, Qt::Key_Down);
+            takePicture(chooser, "grid-chooser");
+            click(chooser, "ButtonConferma");
+        });
+        click(dialog, "ButtonAcqAspettoDa");
+    }
+
+    QStringList storedSort()
+    {
+        return rows("select NOMECAMPO, ORDINAMENTO from STOASP1 where ORDINAMENTO is not null order by 1");
+    }
+};
+
+TEST_F(GridLook, ComesBackAsTheUserLeftIt)
+{
+    open();
+    grid->horizontalHeader()->moveSection(2, 0);
+    grid->setColumnWidth(columnOf("NOME"), 75);
+    grid->setColumnWidth(columnOf("ARRIVO"), 133);
+    clickCell("NOME");
+    press(grid.get(), Qt::Key_F9);
+    customise([](QWidget* dialog) {
+        auto* columns = child<QTableWidget>(dialog, "DBGrid1");
+        columns->setCurrentCell(3, 3);
+        press(dialog, Qt::Key_Space);
+        columns->setCurrentCell(0, 1);
+        onNextDialog([](QWidget* picker) {
+            static_cast<QColorDialog*>(picker)->setCurrentColor(QColor(0x10, 0xc0, 0xf0));
+            press(picker, Qt::Key_Return);
+        });
+        click(dialog, "SpeedButton1");
+        takePicture(dialog, "grid-customise");
+        activate(dialog);
+        columns->setFocus();
+        press(dialog, Qt::Key_F2);
+        QTest::keyClicks(dialog->focusWidget(), "Superficie");
+    });
+    EXPECT_THAT(titles(), ElementsAre("Superficie", "ID", "NOME", "NOTE"));
+
+    open();
+    EXPECT_THAT(titles(), ElementsAre("Superficie", "ID", "NOME", "NOTE"));
+    EXPECT_EQ(grid->columnWidth(columnOf("NOME")), 37);
+    EXPECT_EQ(grid->model()->index(0, columnOf("PIEDI")).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0x10, 0xc0, 0xf0));
+    EXPECT_EQ(scalar("select COLORECOLONNA from STOASP1 where POSIZIONE = 0"), 0xf0c010);
+
+    open("SELECT NOTE, 1 AS NUOVO, ARRIVO, NOME, PIEDI FROM PELLI");
+    EXPECT_THAT(titles(), ElementsAre("Superficie", "NOME", "NOTE", "NUOVO"));
+    open("SELECT * FROM PELLI", 2);
+    EXPECT_THAT(titles(), ElementsAre("ID", "NOME", "PIEDI", "ARRIVO", "NOTE"));
+    EXPECT_THAT(
+        rows("select POSIZIONE, LARGHEZZA, VISIBILE, ORIGINE from STOASP1 where NOMECAMPO = 'ARRIVO'"),
+        ElementsAre("2|133|0|PELLI.ARRIVO"));
+}
+
+TEST_F(GridLook, AnUnchangedLookIsNotWrittenAgain)
+{
+    open();
+    open();
+    const auto lock = lockWith("update STOASP1 set VISIBILE = VISIBILE");
+    EXPECT_NO_THROW(query->close());
+}
+
+TEST_F(GridLook, TitlesSortOnOneColumnOrOnSeveral)
+{
+    open();
+    EXPECT_EQ(ids(), "1 2 3 4");
+    doubleClickTitle("ARRIVO");
+    EXPECT_EQ(ids(), "2 1 3 4");
+    doubleClickTitle("ARRIVO");
+    EXPECT_EQ(ids(), "4 3 1 2");
+    EXPECT_THAT(storedSort(), ElementsAre("ARRIVO|2"));
+
+    doubleClickTitle("PIEDI");
+    doubleClickTitle("NOME", Qt::ControlModifier);
+    doubleClickTitle("PIEDI", Qt::ControlModifier);
+    EXPECT_THAT(storedSort(), ElementsAre("NOME|20", "PIEDI|-10"));
+    open();
+    EXPECT_EQ(ids(), "2 4 1 3");
+    EXPECT_EQ(titleColour("PIEDI"), QColor(Qt::red));
+    EXPECT_EQ(titleColour("NOME"), QColor(243, 180, 180));
+    takePicture(grid.get(), "grid");
+
+    open("SELECT ID, NOME, -ID AS MENO FROM PELLI");
+    EXPECT_EQ(ids(), "3 4 2 1");
+    doubleClickTitle("MENO");
+    EXPECT_EQ(ids(), "4 3 2 1");
+    EXPECT_THAT(storedSort(), ElementsAre("MENO|1"));
+}
+
+TEST_F(GridLook, IsCopiedFromAnotherUserAndReset)
+{
+    open();
+    doubleClickTitle("PIEDI");
+    doubleClickTitle("NOME", Qt::ControlModifier);
+    sql("update STOASP1 set NOMECOLONNA = 'Pelle' where NOMECAMPO = 'NOME'");
+    open("SELECT * FROM PELLI", 2);
+    customise(copyFromFirstUser);
+    EXPECT_EQ(titles()[1], "Pelle");
+    EXPECT_EQ(ids(), "3 4 1 2");
+
+    sql("insert into STOPOS1 (CODICEPROGETTO, CODICESITUAZIONE, CODICEUTENTE) values (533, 2, 2)");
+    for (auto [button, title] : {std::pair{"BitBtn2", "Pelle"}, {"BitBtn1", "NOME"}}) {
+        customise([button](QWidget* dialog) {
+            onNextDialog([button](QWidget* warning) {
+                takePicture(warning, "grid-reset");
+                click(warning, button);
+            });
+            click(dialog, "ButtonAspettoBase");
+        });
+        EXPECT_EQ(titles()[1], title);
+    }
+    EXPECT_EQ(ids(), "1 2 3 4");
+    EXPECT_THAT(rows("select 1 from STOPOS1"), IsEmpty());
+    EXPECT_THAT(rows("select CODICEUTENTE from STOASP1 where NOMECOLONNA = 'Pelle'"), ElementsAre("1"));
+}
+
+TEST_F(GridLook, ACopyThatFailsLeavesTheLook)
+{
+    open();
+    open("SELECT NOME, ID FROM PELLI", 2);
+    customise([&](QWidget* dialog) {
+        onNextDialog([](QWidget* chooser) {
+            click(chooser, "ButtonConferma");
+            click(chooser, "ButtonAnnulla");
+        });
+        click(dialog, "ButtonAcqAspettoDa");
+        const auto lock = lockWith("update STOASP1 set VISIBILE = 1 where CODICEUTENTE = 2");
+        copyFromFirstUser(dialog);
+    });
+    EXPECT_THAT(user.read(), ElementsAre("E' necessario inserire l'id utente",
+                                         HasText("Fallito azzeramento aspetto griglia:\r\n")));
+    EXPECT_THAT(titles(), ElementsAre("NOME", "ID"));
+    EXPECT_FALSE(grid->AggiornamentoAspettoInCorso);
+}
+
+TEST_F(GridLook, ChangesLastOneWindowWhenTheUserKeepsNoLooks)
+{
+    open();
+    grid->setColumnWidth(0, 50);
+    setSetting("DisabilitaMemPosGriglie", "1", 1);
+    open();
+    grid->setColumnWidth(0, 90);
+    doubleClickTitle("ARRIVO");
+    EXPECT_EQ(grid->columnWidth(0), 90);
+    EXPECT_EQ(grid->Situazione(), 2);
+    open();
+    EXPECT_EQ(grid->columnWidth(0), 50);
+    EXPECT_EQ(ids(), "1 2 3 4");
+}
+
+TEST_F(GridLook, TheMenuFollowsTheWindowsOwnAndOffersWhatApplies)
+{
+    open();
+    auto* menu = new QMenu(grid.get());
+    menu->addAction("Apri");
+    grid->setPopupMenu(menu);
+    const auto offered = [&] {
+        item("Apri");
+        QStringList captions;
+        for (const QAction* action : menu->actions()) {
+            if (action->isVisible() && action->isEnabled())
+                captions << action->text();
+        }
+        return captions.join(u'|');
+    };
+    grid->TabellaPrincipale.clear();
+    EXPECT_EQ(
+        offered(),
+        "Apri||Ricerca su campo Corrente|Annulla ricerca|Dimezza larghezza colonna|Personalizza Griglia");
+    grid->AbilitaRicercaCampo = false;
+    query->close();
+    EXPECT_EQ(offered(), "Apri||Annulla ricerca");
+}
+
+} // namespace
+} // namespace torvi::test
