@@ -1,9 +1,11 @@
 #include "automation/FeatureWindow.h"
 
+#include "platform/text/Format.h"
 #include "platform/ui/Actions.h"
 #include "session/OpenSession.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QPushButton>
 
 namespace torvi {
@@ -29,6 +31,14 @@ void FeatureWindow::adopt(std::unique_ptr<TTabXForm> session, std::unique_ptr<TD
     ownedSession_ = std::move(session);
     ownedModule_ = std::move(module);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FeatureWindow::offerOrderLines(QComboBox* list, const QString& stored) const
+{
+    const QStringList lines = module_.orderLines();
+    const auto chosen = std::ranges::find(lines, text::storedForm(stored), text::storedForm);
+    list->addItems(lines);
+    list->setCurrentIndex(chosen == lines.end() ? -1 : static_cast<int>(chosen - lines.begin()));
 }
 
 void FeatureWindow::keyPressEvent(QKeyEvent* event)

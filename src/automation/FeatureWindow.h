@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QComboBox;
+
 namespace torvi {
 
 /// The base of the nine windows that entry points open.
@@ -20,6 +22,9 @@ protected:
 
     TDataModuleTorviRobo& module() const { return module_; }
     SessionCell session() const { return module_.session(); }
+
+    /// Lists the customer-order lines, and selects the one that a setting names, if it is still there.
+    void offerOrderLines(QComboBox* list, const QString& stored) const;
 
     /// The place to save settings and looks. A failure is shown, and the window closes all the same.
     virtual void FormClose() {}

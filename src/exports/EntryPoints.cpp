@@ -2,6 +2,8 @@
 // the host's row for the window (TORVILOGFUNZ.IDFINESTRA), shows a modeless window and returns 0, whatever
 // happened.
 
+#include "automation/consolidation/ConsolidaNomiFileQJ.h"
+#include "automation/costs/CostiCommesse.h"
 #include "automation/settings/IniTorviRobo.h"
 #include "platform/ui/Messages.h"
 
@@ -53,15 +55,15 @@ std::int32_t ShowStickFormX(std::int32_t, std::int32_t)
     return 0;
 }
 
-std::int32_t ShowConsolidaNomiFileQJFormX(std::int32_t, std::int32_t)
+std::int32_t ShowConsolidaNomiFileQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    ShowConsolidaNomiFileQJForm(userNumber, windowKey);
     return 0;
 }
 
-std::int32_t CostiCommesseFormX(std::int32_t, std::int32_t)
+std::int32_t CostiCommesseFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    ShowCostiCommesseForm(userNumber, windowKey);
     return 0;
 }
 

@@ -178,9 +178,7 @@ void TIniTorviRoboForm::load()
     for (const PathSetting& setting : pathSettings)
         editOf(this, setting)->setText((module().*setting.get)());
 
-    Pg1_ComboLineaOrdCli->addItems(module().orderLines());
-    Pg1_ComboLineaOrdCli->setCurrentIndex(
-        Pg1_ComboLineaOrdCli->findText(module().GetAcqFileOrd_LineaOrdCli()));
+    offerOrderLines(Pg1_ComboLineaOrdCli, module().GetAcqFileOrd_LineaOrdCli());
     const QDate start = module().GetAcqFileOrd_DataInizioOrd();
     Pg1_EditDataInizioOrd->setText(DataValida(start) ? text::date(start) : QString());
     Pg1_CheckSoloOrdImp->setChecked(module().GetAcqFileOrd_FlagSoloOrdImp());

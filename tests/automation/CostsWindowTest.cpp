@@ -1,0 +1,60 @@
+#include "support/CompanyTest.h"
+#include "support/Widgets.h"
+
+#include <QTableView>
+
+namespace torvi::test {
+namespace {
+
+class CostsWindow : public SampleCompanyTest {
+protected:
+    QStringList results()
+    {
+        return rows(
+            "select COMMESSE_ARTICOLO, TOTALE_PAIA_CENTRO_DI_COSTO, TEMPO_COMMESSE_DA_PONDRIX, TEMPO_A_PAIO_CENTRO_DI_COSTO, "
+            "TEMPO_A_PAIO_PONDRIX, COSTO_A_PAIO_OEE, COSTO_A_PAIO_PONDRIX from OEE_CENTRI_COSTO order by ID");
+    }
+
+    QWidget* window = openEntryPoint("CostiCommesseFormX");
+};
+
+TEST_F(CostsWindow, MatchesAHandCalculationAndConsolidatesEachRowOnce)
+{
+    sql("insert into PONDRIXTIME values ('%STORICO090', '2019-03-05 23:50', '2019-03-06 00:10', 1200)");
+    type(window, "EditCostoOrario", "28,80");
+    click(window, "ButtonAggiorna");
+    takePicture(window, "costs");
+
+    // Two scans of 10 + 14 pairs: 1800 s and 1500 s over 48 pairs, at 0.008 a second.
+    const auto expected = ElementsAre("%STORICO090|48|1500|37,5|31,25|0,3|0,25", "|0|0|null|null|null|null");
+    EXPECT_THAT(results(), expected);
+    EXPECT_THAT(rowsOf(child<QTableView>(window, "GridDati")->model()).first(), HasText("31,25"));
+
+    type(window, "EditCostoOrario", "50");
+    click(window, "ButtonAggiorna");
+    EXPECT_THAT(results(), expected);
+    EXPECT_EQ(textOf(window, "MemoRiepilogo"), "Elaborazione completata\nElaborazione completata");
+    click(window, "ButtonChiudi");
+    EXPECT_EQ(textOf(openEntryPoint("CostiCommesseFormX"), "EditCostoOrario"), "50");
+    EXPECT_THAT(user.read(), IsEmpty());
+}
+
+TEST_F(CostsWindow, AFailureLeavesItsRowForTheNextRun)
+{
+    for (const char* cost : {"", "25.50"}) {
+        type(window, "EditCostoOrario", cost);
+        click(window, "ButtonAggiorna");
+    }
+    EXPECT_THAT(user.read(), ElementsAre("Impostare costo orario", HasText("non è un costo orario valido")));
+
+    // The second update of the first row overflows.
+    sql("update OEE_CENTRI_COSTO set TOTALE_TEMPI_CENTRO_DI_COSTO = 1e308 where ID = 1");
+    type(window, "EditCostoOrario", "1000000");
+    click(window, "ButtonAggiorna");
+    click(window, "ButtonChiudi");
+    EXPECT_THAT(user.read(), ElementsAre(HasText("overflow")));
+    EXPECT_EQ(scalar("select count(COMMESSE_ARTICOLO) from OEE_CENTRI_COSTO"), 0);
+}
+
+} // namespace
+} // namespace torvi::test
