@@ -1,0 +1,3 @@
+insert into TABVANTILE (UTENTE, INTESTAZIONE, PROGRESSIVO, PARAMETRO, VALORE)
+select CODICE, DITTA, (select max(PROGRESSIVO) + 1 from TABVANTILE where UTENTE = CODICE), 'MagazzinoCorrente', '1'
+from UTENTI;
