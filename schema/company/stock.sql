@@ -137,3 +137,23 @@ create index MOVORD_ARTICOLO on MOVORD (CODICEARTICOLO, MAGAZZINO);
 create index MOVORD_DOCUMENTO on MOVORD (RIFIDDOC, RIFLINEADOC);
 create index MOVORD_SERIALE on MOVORD (NUMEROSERIALE);
 create generator IDMOVORDCOUNTER;
+
+-- An article's stock at one location, recalculated from the movements.
+create table UBICAZIONIGIACENZE (
+    MAGAZZINO integer not null,
+    CODICEUBICAZIONE varchar(12) not null,
+    CODICEARTICOLO varchar(30) not null,
+    ESTENSIONECODICE varchar(3) not null, -- empty for an article without extension
+    QUANTITAPRESENTE decimal(15, 2),
+    QUANTITAIMPEGNATA decimal(15, 2),
+    DATAULTIMOCARICO date,
+    DATAULTIMOSCARICO date,
+    constraint UBICAZIONIGIACENZE_PK primary key (MAGAZZINO, CODICEUBICAZIONE, CODICEARTICOLO, ESTENSIONECODICE)
+);
+
+-- The currencies of purchases.
+create table DIVISE (
+    CODICE varchar(3) not null,
+    DESCRIZIONE varchar(40),
+    constraint DIVISE_PK primary key (CODICE)
+);

@@ -106,7 +106,7 @@ TEST_F(LayoutUpgrade, ResumesFromTheParkedRows)
         "create index PROGMAG_CHIAVEPRIMARIA on CAUORD (CODICE); create index PROGMAG_RICERCA on CAUORD (CODICE)");
     for (const QString obstacle : {"PROGMAG_CHIAVEPRIMARIA", "PROGMAG_RICERCA"}) {
         EXPECT_FALSE(upgrade());
-        EXPECT_EQ(user.read().last(), "Errore interno durante la creazione della tabella PROGMAG");
+        EXPECT_EQ(user.messages.back().text, "Errore interno durante la creazione della tabella PROGMAG");
         sql("drop index " + obstacle);
     }
     EXPECT_TRUE(upgrade());

@@ -3,6 +3,7 @@
 #include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
 #include "session/helpers/Numbers.h"
+#include "warehouse/prices/PriceList.h"
 
 namespace torvi::warehouse {
 namespace {
@@ -35,7 +36,7 @@ struct Call {
 Call callFor(TTabXForm& session, const Sale& sale, const TArticolo& article)
 {
     const db::Params goods = {{"ARTICOLO", article.Codice},
-                              {"ESTENSIONE", article.Estensione.isEmpty() ? "0" : article.Estensione},
+                              {"ESTENSIONE", listedExtension(article.Estensione)},
                               {"QUANTITA", sale.quantity == 0 ? 1 : sale.quantity},
                               {"DATA", sale.date}};
     const auto call = [&](const QString& procedure, db::Params inputs) {

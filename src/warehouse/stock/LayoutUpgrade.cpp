@@ -92,7 +92,7 @@ QString oldColumnNames()
 
 struct Step {
     QString sql;
-    const char* failure;
+    QString failure;
 };
 using Steps = QList<Step>;
 

@@ -1,0 +1,167 @@
+#include "warehouse/stock/Serials.h"
+
+#include "platform/text/Format.h"
+#include "warehouse/stock/Valuation.h"
+
+namespace torvi {
+namespace warehouse {
+namespace {
+
+/// One side as it is stored, and what the movements say of it.
+struct SideHistory {
+    double storedQuantity = 0;
+    bool wasClosed = false;
+    double sum = 0;
+    bool hasClosingMovement = false;
+    bool endsWithClosingMovement = false;
+
+    void add(const db::Record& movement)
+    {
+        sum = withoutDust(sum + movement.number("QUANTITA"));
+        endsWithClosingMovement = movement.integer("CHIUSURA_SER") == 1;
+        hasClosingMovement |= endsWithClosingMovement;
+    }
+
+    bool changedWhileLocked() const { return wasClosed && sum != withoutDust(storedQuantity); }
+    bool closedWithoutReason() const { return wasClosed && !hasClosingMovement; }
+    bool movedAfterClosing() const { return hasClosingMovement && !endsWithClosingMovement; }
+    SerialSide now() const
+    {
+        return {sum, wasClosed ? storedQuantity : sum, wasClosed || endsWithClosingMovement};
+    }
+};
+
+QString firstAnomaly(const SideHistory& loads, const SideHistory& unloads)
+{
+    const std::pair<bool, const char*> anomalies[] = {
+        {!loads.wasClosed && !unloads.wasClosed && unloads.sum > loads.sum, "01 SCAR SUPERO CAR"},
+        {loads.changedWhileLocked(), "02 VARIAZ QCAR BLOCCATO"},
+        {unloads.changedWhileLocked(), "03 VARIAZ QSCAR BLOCCATO"},
+        {loads.closedWithoutReason(), "04 CAR CHIUSO non giustificato"},
+        {unloads.closedWithoutReason(), "05 SCAR CHIUSO non giustificato"},
+        {loads.movedAfterClosing(), "06 carichi dopo chiusura carichi"},
+        {unloads.movedAfterClosing(), "07 scarichi dopo chiusura scarichi"},
+    };
+    for (const auto& [holds, text] : anomalies) {
+        if (holds)
+            return text;
+    }
+    return {};
+}
+
+SerialProgressives compute(db::StatementCache& statements, const QString& serial)
+{
+    const db::Params key = {{"serial", serial}};
+    const auto stored =
+        statements["select QCAR, CAR_CHIUSO, QSCAR, SCAR_CHIUSO from SERIALI where SERIALE = :serial"].first(
+            key);
+    if (!stored)
+        return {};
+
+    SideHistory loads = {stored->number("QCAR"), stored->integer("CAR_CHIUSO") == 1};
+    SideHistory unloads = {stored->number("QSCAR"), stored->integer("SCAR_CHIUSO") == 1};
+    db::Statement& movements =
+        statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
+                   "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
+                   "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"];
+    for (const db::Record& movement : movements.open(key))
+        (movement.number("MOVIMENTAQPRESENTE") > 0 ? loads : unloads).add(movement);
+    return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
+}
+
+/// A failure is thrown with the heading before the database's message.
+void write(db::StatementCache& statements, const QString& serial, const SerialProgressives& values,
+           const QString& heading)
+{
+    try {
+        statements["update SERIALI set QCAR_TMP = :loaded, QCAR = :loadQuantity, CAR_CHIUSO = :loadsClosed, "
+                   "QSCAR_TMP = :unloaded, QSCAR = :unloadQuantity, SCAR_CHIUSO = :unloadsClosed, "
+                   "ULTIMA_ANOMALIA = :anomaly where SERIALE = :serial"]
+            .execute({{"loaded", values.loads.counted},
+                      {"loadQuantity", values.loads.quantity},
+                      {"loadsClosed", values.loads.closed},
+                      {"unloaded", values.unloads.counted},
+                      {"unloadQuantity", values.unloads.quantity},
+                      {"unloadsClosed", values.unloads.closed},
+                      {"anomaly", db::nullIfEmpty(values.anomaly)},
+                      {"serial", serial}});
+    } catch (const db::DatabaseError& error) {
+        using enum db::DatabaseError::Cause;
+        throw db::DatabaseError(heading + u'\r' + messageOf(error),
+                                error.isLockConflict() ? LockConflict : Other, error.sql());
+    }
+}
+
+} // namespace
+
+bool tracksSerials(TTabXForm& session)
+{
+    return session.ValoreTabX("AbilitaSerialiKit") == u"2";
+}
+
+int serialLayout(TTabXForm& session)
+{
+    const QStringList layouts = {"Standard2", "Standard3", "Standard4", "Standard5", "Standard6"};
+    return static_cast<int>(layouts.indexOf(session.ValoreTabX("CompSeriali"))) + 1;
+}
+
+QStringList serialsOf(db::StatementCache& statements, const ArticleKey& article)
+{
+    db::Statement& rows =
+        statements["select SERIALE from SERIALI where CODICEARTICOLO = :code and " +
+                   holdsExtension("ESTENSIONE", NoExtension::NullOrEmpty) + " order by SERIALE"];
+    QStringList serials;
+    for (const db::Record& row : rows.open({{"code", article.code}, {"extension", article.extension}}))
+        serials << row.text("SERIALE");
+    return serials;
+}
+
+void recalculateSerial(db::Transaction& transaction, const QString& serial)
+{
+    db::StatementCache statements(transaction);
+    write(statements, serial, compute(statements, serial),
+          "Errore interno durante l'aggiornamento della tabella SERIALI:");
+}
+
+void recalculateSerial(db::Connection& company, const QString& serial)
+{
+    db::Transaction transaction(company, db::mask::serverDefault);
+    recalculateSerial(transaction, serial);
+    transaction.commit();
+}
+
+void recalculateSerialsOf(db::Connection& company, const ArticleKey& article)
+{
+    db::Transaction reading(company, db::mask::serverDefault);
+    db::StatementCache statements(reading);
+    for (const QString& serial : serialsOf(statements, article)) {
+        try {
+            recalculateSerial(company, serial);
+        } catch (const Error& error) {
+            throw Error(text::format("Fallito il ricalcolo dei progressivi seriale \"%s\":%s", serial,
+                                     messageOf(error)));
+        }
+    }
+}
+
+} // namespace warehouse
+
+void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
+{
+    CalcolaSeriale(Seriale);
+    ScriviSeriale(Seriale, Commit);
+}
+
+void TRicalcoloSer::CalcolaSeriale(const QString& Seriale)
+{
+    values_ = warehouse::compute(statements_, Seriale);
+}
+
+void TRicalcoloSer::ScriviSeriale(const QString& Seriale, bool Commit)
+{
+    warehouse::write(statements_, Seriale, values_, text::format("Aggiornamento seriale \"%s\"", Seriale));
+    if (Commit)
+        statements_.transaction().commitRetaining();
+}
+
+} // namespace torvi
