@@ -1,0 +1,262 @@
+#pragma once
+
+#include "documents/entry/EntrySettings.h"
+#include "documents/entry/FocusSequence.h"
+#include "documents/headers/Headers.h"
+#include "documents/headers/Numbering.h"
+#include "documents/rows/Articles.h"
+#include "documents/rows/Discounts.h"
+#include "documents/rows/Rows.h"
+#include "documents/serials/SerialLabel.h"
+#include "documents/serials/SerialNumbers.h"
+#include "documents/totals/Totals.h"
+
+namespace torvi {
+
+/// The documents data module: delivery notes, orders, invoices and receipts, and the serials that they move.
+/// Making it throws when the company cannot be read.
+///
+/// This is a facade. What each operation does, and on which transaction, is told in its subject's header.
+class TDataModuleDocF : public documents::EntrySettings {
+    using Kind = documents::DocumentKind;
+    using Header = documents::NewHeader;
+    using Figures = documents::RowFigures;
+
+public:
+    explicit TDataModuleDocF(SessionCell session)
+        : EntrySettings(documents::loadEntrySettings(session)), session_(session), warehouse_(session)
+    {
+    }
+
+    SessionCell session() const { return session_; }
+    TDataModuleMagF& warehouse() { return warehouse_; }
+
+    // Settings (session/TabX.h)
+    QString ValoreTabX(const QString& name, Scope scope = Scope::Company)
+    {
+        return session_->ValoreTabX(name, scope);
+    }
+    bool SettaValoreTabX(const QString& name, const QString& value, Scope scope = Scope::Company)
+    {
+        return session_->SettaValoreTabX(name, value, scope);
+    }
+    QString ValoreMTabX(const QString& name, Scope scope = Scope::Company)
+    {
+        return session_->ValoreMTabX(name, scope);
+    }
+    bool SettaValoreMTabX(const QString& name, const QString& value, Scope scope = Scope::Company)
+    {
+        return session_->SettaValoreMTabX(name, value, scope);
+    }
+
+    // Typing a document (entry/EntrySettings.h, entry/FocusSequence.h)
+    QString TipoDocDefaultLinea(const QString& line)
+    {
+        return documents::defaultDocumentType(session_, line);
+    }
+    documents::FocusLists CaricaListeFocus(const QString& lineType, const documents::FocusLists& lists = {})
+    {
+        return documents::loadFocusLists(session_, lineType, lists);
+    }
+    static bool ImpostaFocus(QWidget& container, const QString& control, bool first,
+                             const documents::FocusLists& lists)
+    {
+        return documents::moveFocus(container, control, first, lists);
+    }
+
+    // New documents, and their IDs (headers/Headers.h)
+    std::optional<int> InserisciDDT(const Header& header)
+    {
+        return addHeader(session_, Kind::DeliveryNote, header);
+    }
+    std::optional<int> InserisciDDTCar(const Header& header)
+    {
+        return addHeader(session_, Kind::IncomingNote, header);
+    }
+    std::optional<int> InserisciFattura(const Header& header)
+    {
+        return addHeader(session_, Kind::Invoice, header);
+    }
+    std::optional<int> InserisciFatturaCar(const Header& header)
+    {
+        return addHeader(session_, Kind::PurchaseInvoice, header);
+    }
+    std::optional<int> InserisciOrdF(const Header& header)
+    {
+        return addHeader(session_, Kind::SupplierOrder, header);
+    }
+    std::optional<int> InserisciCorrisp(const Header& header)
+    {
+        return addHeader(session_, Kind::Receipt, header);
+    }
+    std::optional<int> InserisciDDTNum(const QString& number, const Header& header)
+    {
+        return addHeader(session_, Kind::DeliveryNote, header, number);
+    }
+    std::optional<int> InserisciDDTCarNum(const QString& number, const Header& header)
+    {
+        return addHeader(session_, Kind::IncomingNote, header, number);
+    }
+    std::optional<int> InserisciFatturaCarNum(const QString& number, const Header& header)
+    {
+        return addHeader(session_, Kind::PurchaseInvoice, header, number);
+    }
+    std::optional<int> InserisciDDTDatiTrasporto(const Header& header)
+    {
+        return addNoteWithoutTransport(session_, Kind::DeliveryNote, header);
+    }
+    std::optional<int> InserisciDDTCarDatiTrasporto(const Header& header)
+    {
+        return addNoteWithoutTransport(session_, Kind::IncomingNote, header);
+    }
+    std::optional<int> InserisciDDTListaPrel(const Header& header)
+    {
+        return addPickingList(session_, header);
+    }
+    std::optional<int> InserisciOrdC(const Header& header) { return addCustomerOrder(session_, header); }
+    int InsertOrdC(db::Transaction& transaction, const Header& header)
+    {
+        return insertCustomerOrder(session_, transaction, header);
+    }
+    /// Has no effect: it is the warehouse's companion library that commits an order's articles.
+    void ImpegnoArticoliOrdC() {}
+
+    // Document numbers (headers/Numbering.h)
+    QString NumeroDocumentoDDT(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::DeliveryNote, line, date);
+    }
+    QString NumeroDocumentoDDTCar(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::IncomingNote, line, date);
+    }
+    QString NumeroDocumentoFatture(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::Invoice, line, date);
+    }
+    QString NumeroDocumentoFattureCar(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::PurchaseInvoice, line, date);
+    }
+    QString NumeroDocumentoOrdF(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::SupplierOrder, line, date);
+    }
+    QString NumeroDocumentoOrdC(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::CustomerOrder, line, date);
+    }
+    QString NumeroDocumentoCorrisp(const QString& line, QDate date)
+    {
+        return nextNumber(session_, Kind::Receipt, line, date);
+    }
+    QString NumeroDocumentoLisPrel(const QString& line, QDate date)
+    {
+        return documents::nextPickingListNumber(session_, line, date);
+    }
+
+    // Articles (rows/Articles.h)
+    documents::ArticleLookup DecodificaArticolo(const QString& code, const QString& extension = {})
+    {
+        return documents::findArticle(session_, warehouse_, code, extension);
+    }
+    documents::ArticleLookup DecodificaArticoloCod2(const QString& code2)
+    {
+        return documents::findArticleBySecondCode(session_, code2);
+    }
+    bool CodificaInAnaMAg(const documents::NewArticle& article, bool commit)
+    {
+        return createArticle(session_, article, commit);
+    }
+
+    // Rows (rows/Rows.h)
+    double ImportoRigaDDT(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaDDTCar(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaFatture(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaFattureCar(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaOrdF(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaOrdC(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    double ImportoRigaCorrisp(const Figures& row) const { return rowAmount(row, warehouse_.Decimali); }
+    void CalcolaImportoRiga(db::Dataset& rows) const { documents::writeRowAmount(rows, warehouse_.Decimali); }
+    bool AgganciaArticolo(const QString& code, const QString& extension, db::Dataset& rows,
+                          const documents::RowEntry& entry)
+    {
+        return attachArticle(session_, warehouse_, code, extension, rows, entry);
+    }
+
+    // Discounts and charges (rows/Discounts.h)
+    double DecodificaScontoPagamento(std::optional<int> payment)
+    {
+        return documents::paymentDiscount(session_, payment);
+    }
+    double DecodificaScontoCliente(const QString& customer, bool waived)
+    {
+        return documents::customerDiscount(session_, customer, waived);
+    }
+    double CalcolaScontoPagamentoCliente(std::optional<int> payment, const QString& customer, bool waived)
+    {
+        return documents::paymentAndCustomerDiscount(session_, payment, customer, waived);
+    }
+    double PercProvvigioneBaseAgente(std::optional<int> agent)
+    {
+        return documents::agentCommission(session_, agent);
+    }
+    double CalcolaSpeseBancarie(std::optional<int> payment)
+    {
+        return documents::bankCharges(session_, payment);
+    }
+
+    // Serial numbers and their labels (serials/SerialNumbers.h, serials/SerialLabel.h)
+    QString GeneraSeriale(const QString& prefix = {}) { return documents::newSerial(session_, prefix); }
+    QString GeneraSerialeVirtuale(const QString& article, const QString& extension, const QString& line)
+    {
+        return documents::newVirtualSerial(session_, article, extension, line);
+    }
+    void StampaSeriale(const QString& serial, const QString& printer, documents::LabelOptions options = {})
+    {
+        printSerialLabel(session_, serial, printer, options);
+    }
+
+    // Totals (totals/Totals.h). Without a transaction, they use the session's.
+    bool CalcolaImportiTotaliFattura(int id, bool commit)
+    {
+        return CalcolaImportiTotaliFatturaTr(id, commit, nullptr);
+    }
+    bool CalcolaImportiTotaliFatturaTr(int id, bool commit, db::Transaction* transaction)
+    {
+        return documents::writeInvoiceTotals(session_, orSession(transaction), id, commit);
+    }
+    bool CalcolaImportiTotaliFatturaCar(int id, bool commit)
+    {
+        return CalcolaImportiTotaliFatturaCarTr(id, commit, nullptr);
+    }
+    bool CalcolaImportiTotaliFatturaCarTr(int id, bool commit, db::Transaction* transaction)
+    {
+        return documents::writePurchaseInvoiceTotals(orSession(transaction), id, commit);
+    }
+    bool CalcolaTotIvatoCorrisp(int id, bool commit) { return CalcolaTotIvatoCorrispTr(id, commit, nullptr); }
+    bool CalcolaTotIvatoCorrispTr(int id, bool commit, db::Transaction* transaction)
+    {
+        return documents::writeReceiptTotals(session_, orSession(transaction), id, commit,
+                                             warehouse_.DecimaliImportiTot);
+    }
+    double CalcolaTotaleDaPagareOrdC(int id)
+    {
+        return orderAmountToPay(session_->IBTransaction1, Kind::CustomerOrder, id);
+    }
+    double CalcolaTotaleDaPagareOrdF(int id)
+    {
+        return orderAmountToPay(session_->IBTransaction1, Kind::SupplierOrder, id);
+    }
+
+private:
+    db::Transaction& orSession(db::Transaction* given) const
+    {
+        return given ? *given : session_->IBTransaction1;
+    }
+
+    SessionCell session_;
+    TDataModuleMagF warehouse_;
+};
+
+} // namespace torvi

@@ -1,0 +1,128 @@
+#include "documents/headers/Headers.h"
+
+#include "documents/headers/Numbering.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Messages.h"
+#include "session/helpers/Database.h"
+
+namespace torvi::documents {
+namespace {
+
+const QString insertFailed = "Errore interno: impossibile inserire un nuovo record";
+
+/// What a kind of header has besides the columns that all share.
+struct OwnColumns {
+    const char* generator;
+    const char* names;
+    const char* values;
+};
+
+// In the order of the kinds.
+constexpr OwnColumns ownColumns[] = {
+    {"IDDDTCOUNTER", "FATTURATO, GENERARENOTEESENZIONE, SERDOC, DATAPARTENZAMERCE", "0, 0, :serdoc, null"},
+    {"IDDDTCARCOUNTER", "FATTURATO, GENERARENOTEESENZIONE, SERDOC, DATAARRIVOMERCE", "0, 0, :serdoc, null"},
+    {"IDFATTURECOUNTER", "PAGATO, REGISTRATO, ACC, DATAPARTENZAMERCE", "0, 0, 0, null"},
+    {"IDFATTURECARCOUNTER", "PAGATO, REGISTRATO, ACC, DATAARRIVOMERCE", "0, 0, 0, null"},
+    {"IDORDFCOUNTER", "FATTURATO, SERDOC", "0, :serdoc"},
+    {"IDORDCCOUNTER", "FATTURATO, SERDOC", "0, :serdoc"},
+    {"IDCORRISPCOUNTER", "FATTURATO, GENERARENOTEESENZIONE, DATAPARTENZAMERCE", "0, 0, null"},
+};
+
+int insertHeader(SessionCell session, db::Transaction& transaction, DocumentKind kind,
+                 const NewHeader& header, const QString& number)
+{
+    const OwnColumns& own = ownColumns[static_cast<int>(kind)];
+    const int id = session->ValoreGeneratore(own.generator).integer();
+    transaction.execute(
+        text::format(
+            "insert into %s (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPODOCUMENTO, OPERATORE, STAMPATO, SCARICATO, %s) "
+            "values (:id, :line, :date, :number, :type, :user, 0, 0, %s)",
+            tablesOf(kind).header, own.names, own.values),
+        {{"id", id},
+         {"line", header.line},
+         {"date", header.date},
+         {"number", db::nullIfEmpty(number)},
+         {"type", db::nullIfEmpty(header.type)},
+         {"user", session->GetNumUser()},
+         {"serdoc", header.line + text::zeroFilled(id, 5)}});
+    return id;
+}
+
+/// The number, when given, replaces the note's own.
+std::optional<int> clearTransport(SessionCell session, DocumentKind kind, int id,
+                                  const std::optional<QString>& number)
+{
+    try {
+        session->IBTransaction1.execute(
+            text::format("update %s set CAUSALETRASPORTO = null, TRASPORTOACURA = null, PORTO = null, "
+                         "LUOGODIPARTENZA = null, NDOCUMENTO = coalesce(:number, NDOCUMENTO) where ID = :id",
+                         tablesOf(kind).header),
+            {{"id", id}, {"number", number}});
+        session->IBTransaction1.commitRetaining();
+        return id;
+    } catch (const Error&) {
+        session->IBTransaction1.rollbackRetaining();
+        ui::showError(insertFailed);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header)
+{
+    const bool unnumbered = kind == DocumentKind::DeliveryNote && session->isOn("NumDocDDT", Scope::User);
+    return addHeader(session, kind, header,
+                     unnumbered ? QString() : nextNumber(session, kind, header.line, header.date));
+}
+
+std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header,
+                             const QString& number)
+{
+    try {
+        const int id = insertHeader(session, session->IBTransaction1, kind, header, number);
+        session->IBTransaction1.commitRetaining();
+        return id;
+    } catch (const Error& error) {
+        if (kind == DocumentKind::DeliveryNote)
+            saveFailedStatement(error);
+        ui::showError(kind == DocumentKind::Invoice ? insertFailed + u'\r' + messageOf(error) : insertFailed);
+        return std::nullopt;
+    }
+}
+
+std::optional<int> addNoteWithoutTransport(SessionCell session, DocumentKind kind, const NewHeader& header)
+{
+    const auto id = addHeader(session, kind, header);
+    return id ? clearTransport(session, kind, *id, std::nullopt) : id;
+}
+
+std::optional<int> addPickingList(SessionCell session, const NewHeader& header)
+{
+    const auto id = addHeader(session, DocumentKind::DeliveryNote, header);
+    if (!id)
+        return std::nullopt;
+    return clearTransport(session, DocumentKind::DeliveryNote, *id,
+                          nextPickingListNumber(session, header.line, header.date));
+}
+
+std::optional<int> addCustomerOrder(SessionCell session, const NewHeader& header)
+{
+    try {
+        const int id = insertCustomerOrder(session, session->IBTransaction1, header);
+        session->IBTransaction1.commitRetaining();
+        return id;
+    } catch (const Error&) {
+        ui::showError(insertFailed);
+        return std::nullopt;
+    }
+}
+
+int insertCustomerOrder(SessionCell session, db::Transaction& transaction, const NewHeader& header)
+{
+    constexpr auto kind = DocumentKind::CustomerOrder;
+    return insertHeader(session, transaction, kind, header,
+                        nextNumber(session, kind, header.line, header.date));
+}
+
+} // namespace torvi::documents

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace torvi::test {
+
+/// A real CUPS scheduler of its own, to which this process prints while it exists. Its queues are
+/// "Etichette", which prints, and "Ferma", which refuses every job.
+class PrintServer {
+public:
+    PrintServer();
+    ~PrintServer();
+
+    /// Waits until that many jobs have reached the printer, and returns all that have, in order.
+    QByteArrayList printed(int jobs) const;
+
+private:
+    void configure();
+    void write(const QString& name, const QString& content) const;
+
+    QTemporaryDir root_;
+    QProcess process_;
+};
+
+} // namespace torvi::test
