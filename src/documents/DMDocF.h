@@ -1,9 +1,20 @@
 #pragma once
 
+#include "documents/einvoice/Archive.h"
+#include "documents/einvoice/Import.h"
+#include "documents/einvoice/Texts.h"
+#include "documents/einvoice/composition/Composition.h"
+#include "documents/einvoice/composition/ForeignInvoice.h"
+#include "documents/einvoice/transmission/Credentials.h"
+#include "documents/einvoice/transmission/Transmission.h"
 #include "documents/entry/EntrySettings.h"
 #include "documents/entry/FocusSequence.h"
+#include "documents/exemptions/Letter.h"
+#include "documents/exemptions/Plafond.h"
 #include "documents/headers/Headers.h"
 #include "documents/headers/Numbering.h"
+#include "documents/instalments/ScheduleFiles.h"
+#include "documents/instalments/Schedules.h"
 #include "documents/rows/Articles.h"
 #include "documents/rows/Discounts.h"
 #include "documents/rows/Rows.h"
@@ -247,6 +258,113 @@ public:
     double CalcolaTotaleDaPagareOrdF(int id)
     {
         return orderAmountToPay(session_->IBTransaction1, Kind::SupplierOrder, id);
+    }
+
+    // Electronic invoices (einvoice/composition/Composition.h and ForeignInvoice.h, einvoice/Import.h)
+    TFTE_Documento ComponiFatturaElettronica(int invoiceId, const QString& printSession = {})
+    {
+        return fte::ComponiFatturaElettronica(*session_, invoiceId, printSession);
+    }
+    fte::ForeignInvoice RiconosciDatiFTEsteraColl(int invoiceId)
+    {
+        db::Transaction transaction(session_->IBDatabase1, db::mask::serverDefault);
+        return fte::RiconosciDatiFTEsteraColl(transaction, invoiceId);
+    }
+    std::optional<int> ImportFTE(const TFTE_Documento& document, const QString& supplier,
+                                 const QString& documentType)
+    {
+        return fte::ImportFTE(*session_, document, supplier, documentType);
+    }
+
+    // Their texts (einvoice/Texts.h)
+    static QStringList DividiTesto(const QString& text, int width) { return fte::DividiTesto(text, width); }
+    static QString InterpretaTag(const QString& text, const TArrayTagMail& tags)
+    {
+        return fte::InterpretaTag(text, tags);
+    }
+    static QString InterpretaTagInvioDoc(const QString& text, const QString& date, const QString& number)
+    {
+        return fte::InterpretaTagInvioDoc(text, date, number);
+    }
+
+    // Their files (einvoice/Archive.h, einvoice/transmission/Transmission.h and Credentials.h)
+    QString ComponiPercorsoFTE(const QString& base, QDate date)
+    {
+        return fte::ComponiPercorsoFTE(*session_, base, date);
+    }
+    fte::Receipt InviaFTEBlueNext(const QString& monthFolder, const QString& fileName)
+    {
+        return fte::InviaFTEBlueNext(*session_, monthFolder, fileName);
+    }
+    void InviaFTEGIPO(const QString& file) { fte::InviaFTEGIPO(*session_, file); }
+    void InviaFTESIAP(const QString& file) { fte::InviaFTESIAP(*session_, file); }
+    void MostraAnteprimaDocumentoEmesso(int id) { fte::MostraAnteprimaDocumentoEmesso(*session_, id); }
+    void MostraAnteprimaDocumentoRicevuto(int id) { fte::MostraAnteprimaDocumentoRicevuto(*session_, id); }
+    bool storeIntermediaryPassword(const QString& password)
+    {
+        return fte::storeIntermediaryPassword(*session_, password);
+    }
+
+    // Instalments (instalments/Schedules.h, instalments/ScheduleFiles.h)
+    bool VerificaEsistenzaScadCli(const instalments::DocumentKey& document)
+    {
+        return instalments::VerificaEsistenzaScadCli(*session_, document);
+    }
+    bool VerificaEsistenzaScadFor(const instalments::DocumentKey& document, const QString& supplier)
+    {
+        return instalments::VerificaEsistenzaScadFor(*session_, document, supplier);
+    }
+    bool VerificaEsistenzaScadOrdCli(const instalments::DocumentKey& document)
+    {
+        return instalments::VerificaEsistenzaScadOrdCli(*session_, document);
+    }
+    bool VerificaEsistenzaScadOrdFor(const instalments::DocumentKey& document, const QString& supplier)
+    {
+        return instalments::VerificaEsistenzaScadOrdFor(*session_, document, supplier);
+    }
+    bool ValidaTotScadenzeFTE(int invoiceId)
+    {
+        return instalments::ValidaTotScadenzeFTE(*session_, invoiceId);
+    }
+    void RibaltaScadenzePXsuFB(int invoiceId) { instalments::RibaltaScadenzePXsuFB(*session_, invoiceId); }
+
+    // Letters of VAT exemption (exemptions/Letter.h, exemptions/Plafond.h)
+    QString ComponiDicituraLettEs(const QString& customer, const QString& protocol,
+                                  const QString& protocolDate)
+    {
+        return exemptions::ComponiDicituraLettEs(*session_, customer, protocol, protocolDate);
+    }
+    QString ComponiRiepilogoDatiEs(const QString& customer, QDate date)
+    {
+        return exemptions::ComponiRiepilogoDatiEs(*session_, customer, date);
+    }
+    exemptions::Verdict CheckEsenzioneIVA(int invoiceId)
+    {
+        return exemptions::CheckEsenzioneIVA(*session_, invoiceId);
+    }
+    bool CheckBolloEsenzioneIVA(int invoiceId)
+    {
+        return exemptions::CheckBolloEsenzioneIVA(*session_, invoiceId);
+    }
+    double TotalePlafondCumulato(const QString& customer, QDate date)
+    {
+        return exemptions::TotalePlafondCumulato(*session_, customer, date);
+    }
+    std::optional<double> TotalePlafondLettEsFT(const exemptions::AgencyLetter& letter)
+    {
+        return exemptions::TotalePlafondLettEsFT(*session_, letter);
+    }
+    std::optional<double> TotalePlafondLettEsDDT(const exemptions::AgencyLetter& letter)
+    {
+        return exemptions::TotalePlafondLettEsDDT(*session_, letter);
+    }
+    exemptions::PlafondState CheckSuperoPlafondFT(int id, bool showNotice)
+    {
+        return exemptions::CheckSuperoPlafondFT(*session_, id, showNotice);
+    }
+    exemptions::PlafondState CheckSuperoPlafondDDT(int id, bool showNotice)
+    {
+        return exemptions::CheckSuperoPlafondDDT(*session_, id, showNotice);
     }
 
 private:
