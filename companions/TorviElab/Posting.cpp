@@ -1,5 +1,6 @@
 #include "Posting.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 #include "warehouse/stock/Serials.h"
@@ -121,8 +122,7 @@ private:
 
     void writeMovement(const db::Record& row, const db::Params& common)
     {
-        db::Params values = row.asParams();
-        values.insert(values.end(), common.begin(), common.end());
+        db::Params values = db::joined(row.asParams(), common);
         if (!kind_.movesStock) {
             statements_[insertOrderMovement].execute(values);
             return;

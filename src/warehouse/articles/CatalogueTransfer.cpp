@@ -1,7 +1,7 @@
 #include "warehouse/articles/CatalogueTransfer.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/firebird/StatementCache.h"
-#include "platform/text/Format.h"
 #include "session/helpers/Database.h"
 #include "warehouse/prices/PriceHistory.h"
 
@@ -54,12 +54,8 @@ std::optional<int> insertArticle(db::StatementCache& statements, const db::Recor
     for (const auto& [column, source] : copiedColumns)
         columns.push_back({column, db::nullIfEmpty(catalogueRow.text(source))});
 
-    QStringList names;
-    for (const db::Param& column : columns)
-        names << column.name;
     try {
-        statements[text::format("insert into ANAMAG (%s) values (:%s)", names.join(", "), names.join(", :"))]
-            .execute(columns);
+        statements["insert into ANAMAG " + db::columnsAndValues(columns)].execute(columns);
         return id;
     } catch (const Error& error) {
         saveFailedStatement(error);

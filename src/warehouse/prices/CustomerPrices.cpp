@@ -1,6 +1,7 @@
 #include "warehouse/prices/CustomerPrices.h"
 
 #include "platform/firebird/Catalogue.h"
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "session/helpers/Numbers.h"
 #include "warehouse/prices/PriceList.h"
@@ -39,18 +40,14 @@ Call callFor(TTabXForm& session, const Sale& sale, const TArticolo& article)
                               {"ESTENSIONE", listedExtension(article.Estensione)},
                               {"QUANTITA", sale.quantity == 0 ? 1 : sale.quantity},
                               {"DATA", sale.date}};
-    const auto call = [&](const QString& procedure, db::Params inputs) {
-        inputs.insert(inputs.end(), goods.begin(), goods.end());
-        return Call{procedure, inputs};
-    };
     const db::Param band = {"FASCIA", priceBand(session.IBTransaction1, sale.customer)};
     const db::Param agent = {"AGENTE", sale.agent.value_or(-1)};
 
     if (!db::catalogue::hasProcedure(session.IBTransaction1, "TROVAPREZZICONSCONTIAGE"))
-        return call("TROVAPREZZICONSCONTI", {band});
+        return {"TROVAPREZZICONSCONTI", db::joined(goods, {band})};
     if (session.isOn("DocAbilitaFascePromoVeloci"))
-        return call("TROVAPREZZICONSCONTIAGEPV", {{"CLIENTE", sale.customer}, agent});
-    return call("TROVAPREZZICONSCONTIAGE", {band, agent});
+        return {"TROVAPREZZICONSCONTIAGEPV", db::joined(goods, {{"CLIENTE", sale.customer}, agent})};
+    return {"TROVAPREZZICONSCONTIAGE", db::joined(goods, {band, agent})};
 }
 
 /// A procedure may declare these outputs or not.

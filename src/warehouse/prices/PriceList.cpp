@@ -1,5 +1,6 @@
 #include "warehouse/prices/PriceList.h"
 
+#include "platform/firebird/Columns.h"
 #include "session/helpers/Database.h"
 
 namespace torvi::warehouse {
@@ -11,12 +12,11 @@ const QString validOnDay = ofArticle + " and (DATAINIZIOVALIDITA is null or DATA
 
 } // namespace
 
-db::Params PriceList::withKey(db::Params values) const
+db::Params PriceList::withKey(const db::Params& values) const
 {
-    values.insert(values.end(), {{"list", listed_.list},
-                                 {"code", listed_.article.code},
-                                 {"extension", listedExtension(listed_.article.extension)}});
-    return values;
+    return db::joined(values, {{"list", listed_.list},
+                               {"code", listed_.article.code},
+                               {"extension", listedExtension(listed_.article.extension)}});
 }
 
 db::Value PriceList::valueOn(const QString& column, QDate day)

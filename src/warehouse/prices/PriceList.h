@@ -38,7 +38,7 @@ public:
 
 private:
     db::Value valueOn(const QString& column, QDate day);
-    db::Params withKey(db::Params values) const;
+    db::Params withKey(const db::Params& values) const;
 
     db::Transaction& transaction_;
     ListedArticle listed_;

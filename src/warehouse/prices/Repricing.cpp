@@ -1,5 +1,6 @@
 #include "warehouse/prices/Repricing.h"
 
+#include "platform/firebird/Columns.h"
 #include "warehouse/prices/CustomerPrices.h"
 #include "warehouse/prices/PriceList.h"
 
@@ -38,16 +39,12 @@ std::optional<db::Row> readPrices(TTabXForm& session, const ArticleKey& article)
         {{"code", article.code}, {"extension", article.extension}});
 }
 
-bool writePrices(TTabXForm& session, const ArticleKey& article, db::Params columns)
+bool writePrices(TTabXForm& session, const ArticleKey& article, const db::Params& columns)
 {
-    QStringList assignments;
-    for (const db::Param& column : columns)
-        assignments << column.name + " = :" + column.name;
-    columns.insert(columns.end(), {{"code", article.code}, {"extension", article.extension}});
+    const QString ofExtension = article.extension.isEmpty() ? "" : " and ESTENSIONE = :extension";
     return tryWrite(session.IBTransaction1,
-                    "update ANAMAG set " + assignments.join(", ") + " where CODICE = :code" +
-                        (article.extension.isEmpty() ? "" : " and ESTENSIONE = :extension"),
-                    columns);
+                    "update ANAMAG set " + db::assignments(columns) + " where CODICE = :code" + ofExtension,
+                    db::joined(columns, {{"code", article.code}, {"extension", article.extension}}));
 }
 
 /// Nothing when the band has none for the article, or the company no price procedure.

@@ -1,5 +1,6 @@
 #include "warehouse/stock/CommittedStock.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "session/helpers/Database.h"
 #include "warehouse/stock/Serials.h"
@@ -15,15 +16,16 @@ void requireEnd(const Period& period)
         throw Error("La data finale del periodo non è una data valida");
 }
 
-void updateRow(db::Transaction& transaction, int id, db::Params columns)
+void insertRow(db::Transaction& transaction, const db::Params& key)
 {
-    QStringList assignments;
-    for (const db::Param& column : columns)
-        assignments << column.name + " = :" + column.name;
-    const QString sql = text::format("update PROGMAG set %s where ID = :ID", assignments.join(", "));
-    columns.push_back({"ID", id});
+    transaction.execute("insert into PROGMAG " + db::columnsAndValues(key), key);
+}
+
+void updateRow(db::Transaction& transaction, int id, const db::Params& columns)
+{
+    const QString sql = "update PROGMAG set " + db::assignments(columns) + " where ID = :ID";
     // The row was read in a newer view than this transaction's, which may not have it.
-    if (transaction.execute(sql, columns) == 0)
+    if (transaction.execute(sql, db::joined(columns, {{"ID", id}})) == 0)
         throw db::DatabaseError("Progressivo non trovato", db::DatabaseError::Cause::Other, sql);
 }
 
@@ -141,11 +143,8 @@ Outcome CommittedStock::rebuild(const Period& period, const ArticleKey& article,
     const int id = stored ? stored->id : session_.ValoreGeneratore("IDPROGMAGCOUNTER").integer();
 
     try {
-        if (!stored) {
-            writing.execute("insert into PROGMAG (ID, MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE) "
-                            "values (:ID, :MAGAZZINO, :IDAPERTURA, :CODICE, :ESTENSIONE)",
-                            keyColumns(id, period, article));
-        }
+        if (!stored)
+            insertRow(writing, keyColumns(id, period, article));
         updateRow(writing, id, columns);
         writing.commitRetaining();
         return {};

@@ -1,13 +1,14 @@
 #include "warehouse/stock/Ledger.h"
 
+#include "platform/firebird/Columns.h"
+
 namespace torvi::warehouse {
 namespace {
 
-db::Params keyOf(int warehouse, const ArticleKey& article, db::Params more = {})
+db::Params keyOf(int warehouse, const ArticleKey& article, const db::Params& more = {})
 {
-    more.insert(more.end(),
-                {{"warehouse", warehouse}, {"code", article.code}, {"extension", article.extension}});
-    return more;
+    return db::joined(more,
+                      {{"warehouse", warehouse}, {"code", article.code}, {"extension", article.extension}});
 }
 
 db::Params keyOf(const Period& period, const ArticleKey& article)

@@ -1,5 +1,6 @@
 #include "warehouse/stock/Locations.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "session/helpers/Database.h"
@@ -52,19 +53,18 @@ db::Value dateOrNull(QDate date)
 db::Params computeRow(db::Transaction& transaction, const Rules& rules, const Location& location,
                       const ArticleKey& article)
 {
-    db::Params row = {{"warehouse", location.warehouse},
-                      {"location", location.code},
-                      {"code", article.code},
-                      {"extension", article.extension}};
+    const db::Params key = {{"warehouse", location.warehouse},
+                            {"location", location.code},
+                            {"code", article.code},
+                            {"extension", article.extension}};
     const QString ofExtension = holdsExtension("M.ESTENSIONECODICEART", rules.noExtension);
     const db::Row stock =
-        transaction.first(text::format(stockAtLocation, rules.isPreUnload, ofExtension), row).value();
-    const double committed = transaction.scalar(text::format(ordersAtLocation, ofExtension), row).number();
-    row.insert(row.end(), {{"present", Arrotonda(2, stock.number("PRESENTE"))},
-                           {"committed", Arrotonda(2, committed)},
-                           {"lastLoad", dateOrNull(stock.date("CARICO"))},
-                           {"lastUnload", dateOrNull(stock.date("SCARICO"))}});
-    return row;
+        transaction.first(text::format(stockAtLocation, rules.isPreUnload, ofExtension), key).value();
+    const double committed = transaction.scalar(text::format(ordersAtLocation, ofExtension), key).number();
+    return db::joined(key, {{"present", Arrotonda(2, stock.number("PRESENTE"))},
+                            {"committed", Arrotonda(2, committed)},
+                            {"lastLoad", dateOrNull(stock.date("CARICO"))},
+                            {"lastUnload", dateOrNull(stock.date("SCARICO"))}});
 }
 
 } // namespace

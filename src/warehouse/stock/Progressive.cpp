@@ -1,6 +1,5 @@
 #include "warehouse/stock/Progressive.h"
 
-#include "platform/text/Format.h"
 #include "session/helpers/Numbers.h"
 
 namespace torvi::warehouse {
@@ -41,15 +40,6 @@ db::Params computedColumns(const Progressive& progressive, Rounding rounding)
             {"QNOECOMMERCECLI", quantity(orders.byCustomersNotOnline)},
             {"QNOECOMMERCEFOR", quantity(orders.fromSuppliersNotOnline)},
             {"STATUSNEGATIVITA", weighted.wentNegative}};
-}
-
-QString updateOrInsertSql(const db::Params& columns)
-{
-    QStringList names;
-    for (const db::Param& column : columns)
-        names << column.name;
-    return text::format("update or insert into PROGMAG (%s) values (:%s) matching (ID)", names.join(", "),
-                        names.join(", :"));
 }
 
 } // namespace torvi::warehouse

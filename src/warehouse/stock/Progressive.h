@@ -23,7 +23,4 @@ enum class Rounding {
 };
 db::Params computedColumns(const Progressive& progressive, Rounding rounding);
 
-/// The statement that writes the columns into the row with their ID, making it if need be.
-QString updateOrInsertSql(const db::Params& columns);
-
 } // namespace torvi::warehouse

@@ -1,5 +1,6 @@
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Italian.h"
 #include "warehouse/stock/Serials.h"
 
@@ -103,10 +104,10 @@ void TRicalcoloProgMag::RicalcolaProgressivo(bool Commit)
     if (stored_.id == 0)
         stored_.id = statements_["select gen_id(IDPROGMAGCOUNTER, 1) from RDB$DATABASE"].scalar().integer();
 
-    db::Params columns = keyColumns(stored_.id, period_, article_);
-    columns.insert(columns.end(), computed.begin(), computed.end());
+    db::Params columns = db::joined(keyColumns(stored_.id, period_, article_), computed);
     columns.push_back({"UBICAZIONE", db::nullIfEmpty(location())});
-    statements_[updateOrInsertSql(columns)].execute(columns);
+    statements_["update or insert into PROGMAG " + db::columnsAndValues(columns) + " matching (ID)"].execute(
+        columns);
     if (Commit)
         statements_.transaction().commitRetaining();
 }
