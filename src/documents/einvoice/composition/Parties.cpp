@@ -9,7 +9,7 @@ namespace {
 constexpr int postalCodeLength = 5;
 constexpr char foreignPostalCode[] = "00000";
 
-/// "ES" is also what older records hold for "estero", so it means Spain only when nothing says Italy.
+/// "ES" means Spain only for a party whose VAT number does not say Italy.
 QString countryOf(const db::Record& party)
 {
     const QString code = party.text("CODICEPAESE");
