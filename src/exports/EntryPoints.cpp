@@ -2,8 +2,12 @@
 // the host's row for the window (TORVILOGFUNZ.IDFINESTRA), shows a modeless window and returns 0, whatever
 // happened.
 
+#include "automation/StartRoad.h"
+#include "automation/acquisition/AcqFileArtOrd.h"
 #include "automation/consolidation/ConsolidaNomiFileQJ.h"
+#include "automation/conversion/ConversioneDxf.h"
 #include "automation/costs/CostiCommesse.h"
+#include "automation/mapping/MappaFileDxf.h"
 #include "automation/settings/IniTorviRobo.h"
 #include "platform/ui/Messages.h"
 
@@ -19,15 +23,15 @@ std::int32_t ShowIniTorviRoboFormX(std::int32_t userNumber, std::int32_t windowK
     return 0;
 }
 
-std::int32_t ShowAcqFileArtOrdFormX(std::int32_t, std::int32_t)
+std::int32_t ShowAcqFileArtOrdFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    openFeatureWindow<TAcqFileArtOrdForm>(userNumber, windowKey);
     return 0;
 }
 
-std::int32_t ShowConversioneDxfFormX(std::int32_t, std::int32_t)
+std::int32_t ShowConversioneDxfFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    openFeatureWindow<TConversioneDxfForm>(userNumber, windowKey);
     return 0;
 }
 
@@ -43,9 +47,9 @@ std::int32_t ShowLavorazioniQJFormX(std::int32_t, std::int32_t)
     return 0;
 }
 
-std::int32_t ShowMappaFileDxfFormX(std::int32_t, std::int32_t)
+std::int32_t ShowMappaFileDxfFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    openFeatureWindow<TMappaFileDxfForm>(userNumber, windowKey);
     return 0;
 }
 

@@ -60,9 +60,7 @@ QStringList namesOf(const ArticleReference& reference, BaRule baRule)
 {
     if (!reference.ArticoloAlternativo.isEmpty())
         return {reference.ArticoloAlternativo};
-    QStringList names;
-    if (const QString& model = reference.Modello; !model.isEmpty())
-        names << model << SostituisciPunti(model) << articlePrefix + SostituisciPunti(model);
+    QStringList names = modelNames(reference.Modello);
     if (const QString& article = reference.Articolo; !article.isEmpty())
         names << article << articleVariants(article, baRule);
     names.removeDuplicates();
@@ -79,6 +77,13 @@ QString SostituisciPunti(QString Testo)
 QString TroncaUltimoSuffisso(const QString& Testo)
 {
     return Testo.left(Testo.lastIndexOf(u'-'));
+}
+
+QStringList modelNames(const QString& model)
+{
+    if (model.isEmpty())
+        return {};
+    return {model, SostituisciPunti(model), articlePrefix + SostituisciPunti(model)};
 }
 
 QStringList drawingNames(const ArticleReference& reference)

@@ -13,6 +13,7 @@ namespace torvi {
 /// The names to try, best first. Files and folders differ only for the articles that begin with "BA".
 QStringList drawingNames(const ArticleReference& reference);
 QStringList folderNames(const ArticleReference& reference);
+QStringList modelNames(const QString& model);
 
 /// Finds drawings in a folder that it reads once.
 class TRicercaFileDXF {

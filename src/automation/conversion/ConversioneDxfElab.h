@@ -1,0 +1,38 @@
+#pragma once
+
+#include "automation/DMTorviRobo.h"
+#include "automation/Summary.h"
+#include "automation/lookup/Bolla.h"
+
+namespace torvi {
+
+/// Turns a work order's drawing into the cutting machine's files, by running the outside converter on a copy
+/// of it in an empty work folder. The settings are those of the moment it is made.
+class TConversioneDxfElab {
+public:
+    struct Job {
+        TBolla bolla;
+        QString drawing;
+        QString workFolder; ///< The article's own, with its trailing separator.
+    };
+
+    TConversioneDxfElab(const TDataModuleTorviRobo& module, Summary summary);
+
+    bool Verifica() const;
+    /// Finds the work order and its drawing, and changes nothing. When it cannot, the summary says why.
+    std::optional<Job> Prepara(const QString& Codice) const;
+    /// The article's earlier work and base folders go to the history folders first. The summary says how it
+    /// ended; what was done before a failure stays done.
+    bool Esegui(const Job& job) const;
+
+private:
+    void moveToHistory(const ArticleReference& reference) const;
+    void convert(const QString& drawing) const;
+
+    db::Connection& database_;
+    Summary summary_;
+    QString drawings_, prefixes_, converter_;
+    QString work_, base_, workHistory_, baseHistory_;
+};
+
+} // namespace torvi

@@ -1,0 +1,133 @@
+#include "automation/conversion/batch/ConversioneDxfMultipla.h"
+
+#include "platform/ui/Actions.h"
+
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QSplitter>
+
+namespace torvi {
+
+TConversioneDxfMultiplaFrame::TConversioneDxfMultiplaFrame(TDataModuleTorviRobo& module,
+                                                           const QCheckBox* CheckControlloCodici)
+    : ConversionFrame("ConversioneDxfMultiplaFrame", module, CheckControlloCodici),
+      handler_(module, TabAnteprima, summaryIn(MemoRiepilogo))
+{
+    EditCodice->setToolTip("Inserire un barcode e premere invio per aggiungere la bolla alla lista");
+    ui::onEnter(EditCodice, [this] { add(); });
+    ui::onClick(ButtonAggiungi, [this] { add(); });
+    ui::onClick(ButtonRimuoviBolla, [this] { removeCurrent(); });
+    ui::onClick(ButtonRimuoviTutto, [this] { removeAll(); });
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(listPane());
+    splitter->addWidget(ui::panel("PanelRiepilogo", summaryPane()));
+    setLayout(ui::column({codeLabel("LabelCodice"),
+                          ui::row({ui::grow(EditCodice), ButtonAggiungi,
+                                   ui::label("LabelCodiceHelp", "(Premere INVIO o \"Aggiungi\")")}),
+                          ui::grow(splitter)}));
+    setState(handler_.Verifica() ? State::Empty : State::Misconfigured);
+}
+
+QWidget* TConversioneDxfMultiplaFrame::listPane()
+{
+    constexpr int descriptionColumn = 4;
+    GridAnteprima->setModel(&TabAnteprima);
+    GridAnteprima->setSelectionMode(QTableView::SingleSelection);
+    GridAnteprima->setTabKeyNavigation(false);
+    GridAnteprima->setWordWrap(false);
+    GridAnteprima->verticalHeader()->hide();
+    GridAnteprima->horizontalHeader()->setHighlightSections(false);
+    GridAnteprima->horizontalHeader()->setMinimumSectionSize(90);
+    GridAnteprima->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GridAnteprima->horizontalHeader()->setSectionResizeMode(descriptionColumn, QHeaderView::Stretch);
+    return ui::panel("PanelAnteprima",
+                     ui::column({ui::row({ui::label("LabelAnteprima", "Lista bolle:"), ui::stretch,
+                                          ButtonRimuoviBolla, ButtonRimuoviTutto, ButtonElaboraLAY}),
+                                 ui::grow(GridAnteprima)}));
+}
+
+void TConversioneDxfMultiplaFrame::setState(State state)
+{
+    state_ = state;
+    const bool editable = state == State::Empty || state == State::Ready;
+    EditCodice->setEnabled(editable);
+    ButtonAggiungi->setEnabled(editable);
+    ButtonRimuoviBolla->setEnabled(editable);
+    ButtonRimuoviTutto->setEnabled(editable || state == State::Finished);
+    ButtonElaboraLAY->setEnabled(state == State::Ready);
+    if (editable)
+        EditCodice->setFocus();
+    else
+        MemoRiepilogo->setFocus(); // or a stray scan would change the window's options
+}
+
+void TConversioneDxfMultiplaFrame::add()
+{
+    try {
+        handler_.Aggiungi(takeCode());
+        GridAnteprima->setCurrentIndex(TabAnteprima.index(TabAnteprima.rowCount() - 1, 0));
+        setState(State::Ready);
+    } catch (const Error& error) {
+        ui::warn("Operazione non consentita\r" + messageOf(error));
+    }
+    EditCodice->setFocus();
+}
+
+bool TConversioneDxfMultiplaFrame::requireRows() const
+{
+    if (TabAnteprima.isEmpty())
+        ui::warn("Operazione non consentita:\rNessuna bolla in lista");
+    return !TabAnteprima.isEmpty();
+}
+
+void TConversioneDxfMultiplaFrame::removeCurrent()
+{
+    if (requireRows())
+        TabAnteprima.remove(GridAnteprima->currentIndex().row());
+    setState(TabAnteprima.isEmpty() ? State::Empty : State::Ready);
+}
+
+void TConversioneDxfMultiplaFrame::removeAll()
+{
+    if (requireRows()) {
+        TabAnteprima.clear();
+        MemoRiepilogo->clear();
+    }
+    setState(State::Empty);
+}
+
+void TConversioneDxfMultiplaFrame::ElaboraLAY(LayMode mode)
+{
+    MemoRiepilogo->clear();
+    const ui::Busy busy(this);
+    setState(State::Running);
+    State afterwards = State::Ready;
+    const auto leaveRunning = qScopeGuard([&] { setState(afterwards); });
+
+    if (mode != LayMode::CheckOnly) {
+        const auto batch = handler_.Analizza();
+        if (!batch)
+            return ui::warn("Elaborazione non consentita");
+        if (!confirmRun(std::ranges::any_of(*batch, &TLayElabInfo::processedBefore)))
+            return;
+        afterwards = State::Finished;
+        const LayOutcome outcome = handler_.Elabora(*batch, this);
+        announce(outcome);
+        if (outcome == LayOutcome::Failed || mode == LayMode::ProcessOnly)
+            return;
+    }
+    if (!handler_.VerificaLay())
+        ui::showError("Verifica lay fallita");
+}
+
+bool TConversioneDxfMultiplaFrame::mayClose() const
+{
+    return state_ != State::Ready ||
+           ui::confirm("Sono state aggiunte delle bolle in lista ma non sono ancora state elaborate.\n"
+                       "Chiudere lo stesso?",
+                       ui::Message::Kind::Warning);
+}
+
+} // namespace torvi

@@ -1,0 +1,218 @@
+#include "automation/exchange/LayElabAgent.h"
+
+#include "automation/exchange/ExportAtom.h"
+#include "automation/exchange/LayoutFiles.h"
+#include "automation/lookup/ConfiguredFolders.h"
+#include "platform/files/Files.h"
+#include "platform/text/Format.h"
+#include "platform/text/Italian.h"
+#include "platform/ui/Actions.h"
+
+#include <QProgressBar>
+
+namespace torvi {
+namespace {
+
+using Outcome = TLayElabPollingThread::Outcome;
+
+QString reasonOf(Outcome outcome)
+{
+    constexpr const char* reasons[] = {" (interruzione)", " (raggiunta quota files)",
+                                       " (raggiunto time-out)"};
+    return reasons[static_cast<int>(outcome)];
+}
+
+QString timeNow()
+{
+    return text::time(QTime::currentTime());
+}
+
+} // namespace
+
+TLayElabAgent::TLayElabAgent(const TDataModuleTorviRobo& module, Summary summary)
+    : session_(module.session()), summary_(std::move(summary)),
+      Transazione(module.GetDatabase(), db::mask::noWait, db::View::PerAction),
+      folders_{.work = module.GetConvDxf_DirFileLavoro(),
+               .base = module.GetConvDxf_DirFileLavoroBase(),
+               .prefixes = module.GetAcqFileOrd_PrefissiArt()},
+      orders_(module.GetAtom_DirOrders()), articles_(module.GetAtom_DirArticles()),
+      layouts_(module.GetAtom_DirLayouts()), processedOrders_(module.GetAtom_DirProcessedOrders()),
+      failedOrders_(module.GetAtom_DirFailedOrders()), secondsPerWorkOrder_(module.GetAtom_TempoElabBolla())
+{
+}
+
+bool TLayElabAgent::fail(const QString& message) const
+{
+    summary_(message);
+    return false;
+}
+
+bool TLayElabAgent::Verifica()
+{
+    const bool usable =
+        checkFolders({{"- Directory lettura (Directory file lavoro conversione dxf): ", folders_.work},
+                      {"- Directory Atom Orders: ", orders_},
+                      {"- Directory Atom Articles: ", articles_},
+                      {"- Directory Atom Layouts: ", layouts_},
+                      {"- Directory lavoro base: ", folders_.base}},
+                     summary_);
+    if (secondsPerWorkOrder_ <= 0) {
+        secondsPerWorkOrder_ = TDataModuleTorviRobo::defaultSecondsPerWorkOrder;
+        summary_(text::format(
+            "- Tempo limite elaborazione lay non impostato: verrà usato il valore di default %d secondi ",
+            secondsPerWorkOrder_));
+    }
+    return usable;
+}
+
+std::optional<TLayElabInfo> TLayElabAgent::find(const QString& Codice)
+{
+    const TBolla bolla = TBolla::Carica(session_->IBDatabase1, Codice);
+    if (!bolla.found()) {
+        summary_(bolla.Messaggio);
+        return std::nullopt;
+    }
+    const bool processedBefore = GiaElaborata(Codice);
+    const auto folder = ScegliCartella(bolla.reference, folders_, summary_);
+    return folder ? std::optional(TLayElabInfo{bolla, *folder, processedBefore}) : std::nullopt;
+}
+
+std::optional<TLayElabInfo> TLayElabAgent::Analizza(const QString& Codice)
+{
+    const auto info = find(Codice);
+    return info && PreparaArticoli(info->folder, Articles::Remove) ? info : std::nullopt;
+}
+
+bool TLayElabAgent::GiaElaborata(const QString& Codice)
+{
+    const auto earlier = Transazione.first(
+        "select DATAORA from LOG_ELAB_LAY where CODICEBARCODEBOLLA = :barcode", {{"barcode", Codice}});
+    if (earlier)
+        summary_("Bolla già elaborata con successo il " + text::date(earlier->date("DATAORA")));
+    return earlier.has_value();
+}
+
+bool TLayElabAgent::PreparaArticoli(const ArticleFolder& folder, Articles action) const
+try {
+    const QString target = files::join(articles_, folder.name);
+    if (action == Articles::Fill)
+        fillArticleCopy(folder.path, target, summary_);
+    else
+        removeArticleCopy(target, summary_);
+    return true;
+} catch (const Error& error) {
+    return fail(messageOf(error));
+}
+
+void TLayElabAgent::ContaIniziali()
+{
+    processed_ = TLayElabPollingDirInfo(processedOrders_);
+    failed_ = TLayElabPollingDirInfo(failedOrders_);
+}
+
+bool TLayElabAgent::send(const TLayElabInfo& Info) const
+{
+    return CreaOrdine(Info) && PreparaArticoli(Info.folder, Articles::Fill);
+}
+
+bool TLayElabAgent::CreaOrdine(const TLayElabInfo& Info) const
+{
+    const QString file = newOrderFile(orders_);
+    try {
+        ScriviOrdine(session_, Info.bolla.id, file, Info.folder.name);
+    } catch (const Error& error) {
+        return fail(text::format("Fallita creazione file \"%s\"\r%s", file, messageOf(error)));
+    }
+    summary_(text::format("Creato file \"%s\"", file));
+    return true;
+}
+
+bool TLayElabAgent::AttendiLavorazione(int NumeroBolle, QProgressBar* Barra) const
+{
+    constexpr int paintingIntervalMs = 50;
+    TLayElabPollingThread polling(processed_, failed_, NumeroBolle,
+                                  qint64(NumeroBolle) * secondsPerWorkOrder_);
+    summary_("Avvio polling " + timeNow());
+    polling.start();
+    do {
+        if (Barra)
+            Barra->setValue(polling.percentElapsed());
+        ui::keepPainting();
+    } while (!polling.wait(paintingIntervalMs));
+    summary_("Termine polling " + timeNow() + reasonOf(polling.outcome));
+    return polling.outcome != Outcome::QuotaReached || judgeVerdicts(polling, NumeroBolle);
+}
+
+bool TLayElabAgent::judgeVerdicts(const TLayElabPollingThread& polling, int quota) const
+{
+    if (polling.failed.newFiles() == quota)
+        return fail(text::format("Lavorazione fallita (%d di %d files in \"%s\")", polling.failed.newFiles(),
+                                 quota, failedOrders_));
+    if (polling.processed.newFiles() <= 0)
+        return fail(text::format("Lavorazione fallita (Nessun files in \"%s\")", processedOrders_));
+    return true;
+}
+
+bool TLayElabAgent::collect(const TLayElabInfo& Info)
+{
+    const QStringList layouts = CercaLay(Info.bolla.number);
+    return !layouts.isEmpty() && SpostaLay(layouts, Info.folder.name);
+}
+
+QStringList TLayElabAgent::CercaLay(const QString& number)
+{
+    QStringList names;
+    for (const files::Entry& layout : layoutsOf(Transazione, number, layouts_)) {
+        names << layout.name;
+        summary_(text::format("Trovato file .lay \"%s\"", layout.name));
+    }
+    if (names.isEmpty())
+        summary_(text::format("Nessun file .lay trovato per la bolla \"%s\"", number));
+    return names;
+}
+
+bool TLayElabAgent::SpostaLay(const QStringList& layouts, const QString& folderName) const
+{
+    const QString destination = files::join(folders_.base, folderName);
+    if (!TDirectory::Exists(destination) && !copyToBase(folderName))
+        return false;
+    for (const QString& name : layouts) {
+        const QString layout = files::join(layouts_, name);
+        const QString step = text::format("spostamento file \"%s\" in \"%s\"", name, destination);
+        if (!TFile::Copy(layout, files::join(destination, name)))
+            return fail(text::format("Fallito %s (copia)", step));
+        if (!TFile::Delete(layout))
+            return fail(text::format("Fallito %s (eliminazione)", step));
+        summary_("Effettuato " + step);
+    }
+    return true;
+}
+
+bool TLayElabAgent::copyToBase(const QString& folderName) const
+{
+    const QString source = files::join(folders_.work, folderName);
+    const QString destination = files::join(folders_.base, folderName);
+    const QString step = text::format("copia directory \"%s\" in \"%s\"", source, destination);
+    try {
+        CopiaFileCartella(source, destination);
+    } catch (const Error& error) {
+        summary_(messageOf(error));
+        return fail("Fallita " + step);
+    }
+    summary_("Effettuata " + step);
+    return true;
+}
+
+bool TLayElabAgent::RegistraLog(const TLayElabInfo& Info)
+try {
+    Transazione.execute("insert into LOG_ELAB_LAY (ID, CODICEBARCODEBOLLA, STATUS) "
+                        "values (gen_id(ID_LOG_ELAB_LAY_COUNTER, 1), :barcode, 'SUCCESSO')",
+                        {{"barcode", Info.bolla.barcode}});
+    Transazione.commit();
+    return true;
+} catch (const Error& error) {
+    Transazione.rollback();
+    return fail("Aggiornamento log fallito " + messageOf(error));
+}
+
+} // namespace torvi

@@ -1,0 +1,40 @@
+#include "automation/mapping/DrawingFolders.h"
+
+#include "automation/lookup/ConfiguredFolders.h"
+#include "platform/Error.h"
+#include "platform/files/Files.h"
+#include "platform/text/Format.h"
+
+namespace torvi {
+
+void requireFolder(const QString& path, const QString& label, const QString& whenEmpty)
+{
+    if (path.isEmpty())
+        throw Error(whenEmpty);
+    if (!TDirectory::Exists(path))
+        throw Error(text::format("%s %s non trovata", label, path));
+}
+
+int requireDrawings(const QString& folder)
+{
+    const int count = ContaFile(folder, "dxf");
+    if (count == 0)
+        throw Error(text::format("Nessun file .dxf trovato nella directory %s", folder));
+    return count;
+}
+
+void failToCopy(const QString& source, const QString& target)
+{
+    throw Error(text::format("Impossibile copiare il file \"%s\" da \"%s\" a \"%s\"", files::nameOf(source),
+                             files::folderOf(source), files::folderOf(target)));
+}
+
+void moveDrawing(const QString& source, const QString& target)
+{
+    if (!TFile::Copy(source, target))
+        failToCopy(source, target);
+    if (!TFile::Delete(source))
+        throw Error(text::format("Impossibile eliminare il file \"%s\"", source));
+}
+
+} // namespace torvi

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace torvi {
+
+/// Throws the second text when the path is empty, and "<label> <path> non trovata" when there is no such
+/// folder.
+void requireFolder(const QString& path, const QString& label, const QString& whenEmpty);
+
+/// How many drawings the folder holds. Throws when it holds none.
+int requireDrawings(const QString& folder);
+
+/// Overwrites, and deletes the source only once it has arrived. Throws when either step fails.
+void moveDrawing(const QString& source, const QString& target);
+[[noreturn]] void failToCopy(const QString& source, const QString& target);
+
+} // namespace torvi
