@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/decoding/CustomerCode.h"
+#include "documents/decoding/ScanEntry.h"
 #include "documents/einvoice/Archive.h"
 #include "documents/einvoice/Import.h"
 #include "documents/einvoice/Texts.h"
@@ -15,12 +17,18 @@
 #include "documents/headers/Numbering.h"
 #include "documents/instalments/ScheduleFiles.h"
 #include "documents/instalments/Schedules.h"
+#include "documents/parcels/Parcels.h"
 #include "documents/rows/Articles.h"
 #include "documents/rows/Discounts.h"
 #include "documents/rows/Rows.h"
 #include "documents/serials/SerialLabel.h"
 #include "documents/serials/SerialNumbers.h"
+#include "documents/swap/SerialSwap.h"
 #include "documents/totals/Totals.h"
+#include "documents/values/MaterialSync.h"
+#include "documents/values/ProductionValues.h"
+#include "documents/values/PurchaseValues.h"
+#include "platform/text/Format.h"
 
 namespace torvi {
 
@@ -32,6 +40,7 @@ class TDataModuleDocF : public documents::EntrySettings {
     using Kind = documents::DocumentKind;
     using Header = documents::NewHeader;
     using Figures = documents::RowFigures;
+    using Packed = documents::PackedDocument;
 
 public:
     explicit TDataModuleDocF(SessionCell session)
@@ -223,9 +232,163 @@ public:
     {
         return documents::newVirtualSerial(session_, article, extension, line);
     }
+    static QString NumeroConZeri(int value, int digits) { return text::zeroFilled(value, digits); }
     void StampaSeriale(const QString& serial, const QString& printer, documents::LabelOptions options = {})
     {
         printSerialLabel(session_, serial, printer, options);
+    }
+
+    // Packing-list parcels (parcels/Parcels.h)
+    std::optional<int> AggiungiEtichettaPkList2(const documents::NewParcel& parcel)
+    {
+        return addParcel(session_, parcel);
+    }
+    /// Without the carton's serial and type.
+    std::optional<int> AggiungiEtichettaPkList(const Packed& document, QDate date, const QString& number,
+                                               int totalParcels, int labelCopies)
+    {
+        return documents::addParcel(session_, {document, date, number, totalParcels, labelCopies});
+    }
+    bool EliminaEtichettaPkList(int parcel) { return documents::deleteParcel(session_, parcel); }
+    bool EliminaEtichetteLiberePkList(const Packed& document, int atMost)
+    {
+        return deleteEmptyParcels(session_, document, atMost);
+    }
+    QString FormattaCodiceCollo(int parcel) { return documents::parcelCode(session_, parcel); }
+    bool AnnullaTotColliDocPkListColli(const Packed& document) { return voidParcelTotal(session_, document); }
+    int TotPkListColli(const Packed& document) { return countParcels(session_, document); }
+    int TotColliPkListArticoli(const Packed& document) { return countFilledParcels(session_, document); }
+    QString OttieniCodicePkListColli(const Packed& document, int progressive)
+    {
+        return parcelCodeAt(session_, document, progressive);
+    }
+    int VerificaColloPkListArticoli(int parcel) { return documents::packedQuantity(session_, parcel); }
+    QString CaricaInfoPackingList(const Packed& document, const QString& article,
+                                  const QString& extension = {})
+    {
+        return packingSummary(session_, document, article, extension);
+    }
+
+    // Customers' barcodes (decoding/CustomerCode.h, decoding/ScanEntry.h). For a company without a decoder,
+    // these warn and return the code as it is, or false;
+    QString DecodificaCodiceArticolo(const QString& code)
+    {
+        return hasDecoder() ? DecodificaCodiceArticoloBIXA(code) : code;
+    }
+    QString DecodificaCodiceArticolo2(const QString& code)
+    {
+        return hasDecoder() ? DecodificaCodiceArticolo2BIXA(code) : code;
+    }
+    QString DecodificaDescrizione(const QString& code)
+    {
+        return hasDecoder() ? DecodificaDescrizioneBIXA(code) : code;
+    }
+    QString DecodificaClassificazione1(const QString& code)
+    {
+        return hasDecoder() ? DecodificaClassificazione1BIXA(code) : code;
+    }
+    QString DecodificaClassificazione2(const QString& code)
+    {
+        return hasDecoder() ? DecodificaClassificazione2BIXA(code) : code;
+    }
+    QString DecodificaClassificazione3(const QString& code, const QString& class2)
+    {
+        return hasDecoder() ? DecodificaClassificazione3BIXA(code, class2) : code;
+    }
+    QString DecodificaClassificazione4(const QString& code, const QString& class3, const QString& class2)
+    {
+        return hasDecoder() ? DecodificaClassificazione4BIXA(code, class3, class2) : code;
+    }
+    QString DecodificaClassificazione5(const QString& code)
+    {
+        return hasDecoder() ? DecodificaClassificazione5BIXA(code) : code;
+    }
+    bool BarcodeCodiceArtSeriale(const QString& code, db::Dataset& rows, const documents::RowEntry& entry,
+                                 documents::ScanState& state)
+    {
+        return hasDecoder() && BarcodeCodiceArtSerialeBIXA(code, rows, entry, state);
+    }
+    // these decode for any company,
+    QString DecodificaCodiceArticoloBIXA(const QString& code) { return decoded(code).articleCode(); }
+    QString DecodificaCodiceArticolo2BIXA(const QString& code) { return decoded(code).secondCode(); }
+    QString DecodificaDescrizioneBIXA(const QString& code) { return decoded(code).description(); }
+    QString DecodificaClassificazione1BIXA(const QString& code) { return decoded(code).classification(1); }
+    QString DecodificaClassificazione2BIXA(const QString& code) { return decoded(code).classification(2); }
+    QString DecodificaClassificazione3BIXA(const QString& code, const QString& class2)
+    {
+        return decoded(code).classification(3, class2);
+    }
+    QString DecodificaClassificazione4BIXA(const QString& code, const QString& class3, const QString& class2)
+    {
+        return decoded(code).classification(4, class2, class3);
+    }
+    QString DecodificaClassificazione5BIXA(const QString& code) { return decoded(code).classification(5); }
+    QString DecodificaCodiceArticolo3BIXA(const QString& code) { return decoded(code).thirdCode(); }
+    QString DecodificaEstensioneCodiceArticoloBIXA(const QString& code) { return decoded(code).extension(); }
+    bool BarcodeCodiceArtSerialeBIXA(const QString& code, db::Dataset& rows, const documents::RowEntry& entry,
+                                     documents::ScanState& state)
+    {
+        return enterScan(session_, warehouse_, code, rows, entry, state);
+    }
+    // and these by the oldest layout, whichever is in use (decoding/OldestCode.h).
+    QString DecodificaCodiceArticoloBIXA_Old(const QString& code) { return oldest(code).articleCode(); }
+    QString DecodificaDescrizioneBIXA_Old(const QString& code) { return oldest(code).description(); }
+    QString DecodificaClassificazione1BIXA_Old(const QString& code) { return oldest(code).brand(); }
+    QString DecodificaClassificazione2BIXA_Old(const QString& code) { return oldest(code).season(); }
+    QString DecodificaClassificazione3BIXA_Old(const QString& code, const QString& class2)
+    {
+        return oldest(code).model(class2);
+    }
+    QString DecodificaClassificazione4BIXA_Old(const QString& code, const QString& class3,
+                                               const QString& class2)
+    {
+        return oldest(code).variant(class3, class2);
+    }
+    QString DecodificaClassificazione5BIXA_Old(const QString& code) { return oldest(code).size(); }
+    static QString RiconoscimentoStagioniVecchieBixa(const QString& code)
+    {
+        return documents::OldestCode::earlySeason(code);
+    }
+
+    // Swapping a reserved serial for the shipped one (swap/SerialSwap.h)
+    bool SwapSerialiDDT(int note, const QString& reserved, const QString& shipped)
+    {
+        return documents::swapSerials(session_, note, reserved, shipped);
+    }
+    // These two return the objection, if there is one.
+    [[nodiscard]] std::optional<QString> SwappingConsentito(const QString& serial, int warehouse)
+    {
+        return documents::checkNotUnloaded(session_, serial, warehouse);
+    }
+    [[nodiscard]] std::optional<QString> SwappingMagCorretto(const QString& shipped, const QString& reserved)
+    {
+        return documents::checkSameWarehouse(session_, shipped, reserved);
+    }
+
+    // The value of serials (values/Ancestry.h, PurchaseValues.h, ProductionValues.h and MaterialSync.h)
+    documents::TCollSeriali CalcolaAscendenze(const QString& serial)
+    {
+        return documents::ancestryOf(session_, serial);
+    }
+    bool RicalcolaValoriStep(const documents::TCollSeriali& links)
+    {
+        return revalueRoots(session_, warehouse_, links);
+    }
+    void StepCambioValoriSuFatturaAcquisto(const documents::TValoreSeriale& root)
+    {
+        writePurchaseValue(session_, warehouse_, root);
+    }
+    bool StepCambioValoriSuComandaProduzione(const QString& productSerial)
+    {
+        return documents::revalueProduction(session_, warehouse_, productSerial);
+    }
+    documents::SyncOutcome SincroValoreSerMatPrima(const QString& serial)
+    {
+        return documents::syncMaterialValue(session_, serial);
+    }
+    documents::SyncOutcome SincroValoriSerMatPrima(const QString& line, int document, int row)
+    {
+        return documents::syncMaterialValuesOfRow(session_, line, document, row);
     }
 
     // Totals (totals/Totals.h). Without a transaction, they use the session's.
@@ -372,6 +535,9 @@ private:
     {
         return given ? *given : session_->IBTransaction1;
     }
+    bool hasDecoder() const { return documents::checkDecodingModel(ModelloPersonalizzazioni); }
+    documents::CustomerCode decoded(const QString& code) { return {session_, warehouse_, code}; }
+    documents::OldestCode oldest(const QString& code) const { return {session_, code}; }
 
     SessionCell session_;
     TDataModuleMagF warehouse_;
