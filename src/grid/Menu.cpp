@@ -1,5 +1,7 @@
 #include "grid/QZVGrid.h"
 
+#include "grid/print/StQZVGrid.h"
+#include "grid/sources/QuerySource.h"
 #include "platform/ui/Actions.h"
 
 #include <QKeyEvent>
@@ -25,7 +27,7 @@ void TQZVGrid::buildMenu()
               .query = item("Query", Qt::Key_F8, nullptr),
               .halve = item("Dimezza larghezza colonna", Qt::Key_F9, &TQZVGrid::halveColumn),
               .customise = item("Personalizza Griglia", {}, &TQZVGrid::customise),
-              .print = item("Stampa", {}, nullptr)};
+              .print = item("Stampa", {}, &TQZVGrid::print)};
     items_.byKey->setVisible(false);
     setPopupMenu(new QMenu(this));
 }
@@ -48,13 +50,26 @@ void TQZVGrid::enableItems()
     items_.halve->setEnabled(open);
     items_.customise->setEnabled(open);
     items_.print->setVisible(kind_ == grid::SourceKind::Query);
-    items_.print->setEnabled(false);
+    items_.print->setEnabled(open && !TabellaPrincipale.isEmpty());
 }
 
 void TQZVGrid::halveColumn()
 {
     if (const int column = db::indexOf(dataset()->fields(), selectedField()); column >= 0)
         setColumnWidth(column, columnWidth(column) / 2);
+}
+
+void TQZVGrid::print()
+{
+    if (!querySource())
+        return ui::warn("Funzionalità non disponibile per questo tipo di vista");
+    SalvaAspettoGriglia();
+    TStQZVGridForm(this, {.user = Utente,
+                          .table = TabellaPrincipale,
+                          .sql = querySource()->query().sqlText(),
+                          .binFolder = DirectoryBin,
+                          .look = look()})
+        .showModal();
 }
 
 void TQZVGrid::keyPressEvent(QKeyEvent* event)

@@ -79,6 +79,7 @@ private:
     void buildMenu();
     void enableItems();
     void halveColumn();
+    void print();
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "grid/look/LookStore.h"
 
+#include "platform/Explain.h"
 #include "platform/firebird/Catalogue.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
@@ -10,15 +11,6 @@ namespace {
 bool isArrangedAlike(const ColumnLook& left, const ColumnLook& right)
 {
     return left.field == right.field && left.width == right.width && left.sortCode == right.sortCode;
-}
-
-void executeOr(const QString& failure, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const db::DatabaseError& error) {
-        throw Error(failure + "\r\n" + messageOf(error));
-    }
 }
 
 } // namespace
@@ -108,9 +100,9 @@ void LookStore::copyFrom(int otherUser) const
         if (field.name != u"CODICEUTENTE")
             columns << db::quotedExactName(field.name);
     }
-    executeOr("Fallito azzeramento aspetto griglia:",
-              [&] { transaction.execute("delete from " + table_ + whereKey, keyValues(key_)); });
-    executeOr("Fallito copia aspetto griglia:", [&] {
+    explainFailure("Fallito azzeramento aspetto griglia:\r\n",
+                   [&] { transaction.execute("delete from " + table_ + whereKey, keyValues(key_)); });
+    explainFailure("Fallito copia aspetto griglia:\r\n", [&] {
         transaction.execute(
             text::format("insert into %s (CODICEUTENTE, %s) select cast(:owner as integer), %s from %s",
                          table_, columns.join(", "), columns.join(", "), table_ + whereKey),

@@ -1,0 +1,85 @@
+#include "session/print/PrintRequest.h"
+
+#include "platform/dataset/QueryDataset.h"
+#include "platform/process/Companion.h"
+#include "platform/text/Windows1252.h"
+#include "platform/ui/Messages.h"
+
+#include <QDomDocument>
+#include <QXmlStreamWriter>
+
+namespace torvi {
+namespace {
+
+QString markupOf(const PrintRequest& request)
+{
+    const std::pair<const char*, QString> children[] = {
+        {"SQLStampa", request.SQLStampa},
+        {"NomeReport", request.NomeReport},
+        {"TitoloStampa", request.TitoloStampa},
+        {"NascondiOpzioniPrint", request.NascondiOpzioniPrint ? "1" : ""},
+        {"TabellaTestate", request.TabellaTestate},
+        {"TabellaRighe", request.TabellaRighe},
+        {request.edit ? "EditaReportDiretto" : "AnteprimaDiretta", "1"}};
+    QString markup;
+    QXmlStreamWriter xml(&markup);
+    xml.writeStartElement("QZVForm");
+    for (const auto& [name, value] : children) {
+        if (!value.isEmpty())
+            xml.writeTextElement(name, value);
+    }
+    xml.writeEndElement();
+    return markup;
+}
+
+} // namespace
+
+PrintRequest PrintRequest::read(const QByteArray& xml)
+{
+    QDomDocument document;
+    if (!(xml.startsWith("<?xml") ? document.setContent(xml)
+                                  : document.setContent(text::fromWindows1252(xml))))
+        throw Error("Richiesta di stampa non valida");
+    const auto child = [&](const char* name) {
+        return document.documentElement().firstChildElement(name).text();
+    };
+    return {.SQLStampa = child("SQLStampa"),
+            .NomeReport = child("NomeReport"),
+            .TitoloStampa = child("TitoloStampa"),
+            .NascondiOpzioniPrint = child("NascondiOpzioniPrint") == u"1",
+            .TabellaTestate = child("TabellaTestate"),
+            .TabellaRighe = child("TabellaRighe"),
+            .edit = child("EditaReportDiretto") == u"1"};
+}
+
+QByteArray PrintRequest::asElement() const
+{
+    // A path may hold characters that the code page lacks.
+    QString markup;
+    for (const char32_t character : markupOf(*this).toUcs4())
+        markup += character < 256 ? QString(QChar(character)) : "&#" + QString::number(character) + u';';
+    return text::toWindows1252(markup);
+}
+
+QByteArray PrintRequest::asDocument() const
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + markupOf(*this).toUtf8() + "\r\n";
+}
+
+void LanciaStampaConDll(SessionCell session, const QString& title, const QString& reportName,
+                        db::Dataset& rows)
+{
+    try {
+        const process::Companion library(printLibrary);
+        session->SetV("TitoloStampa", title);
+        session->SetV("NomeReport", reportName);
+        const bool isQuery = qobject_cast<db::QueryDataset*>(&rows);
+        if (auto* show =
+                library.function<DatasetPrintEntryPoint>(isQuery ? "ShowKoVu11FormD" : "ShowKoVu11MemFormD"))
+            show(&rows, &session);
+    } catch (const std::exception&) {
+        ui::showError("Errore nell'accesso alla DLL KoVu delle stampe");
+    }
+}
+
+} // namespace torvi
