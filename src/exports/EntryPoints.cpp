@@ -9,6 +9,7 @@
 #include "automation/costs/CostiCommesse.h"
 #include "automation/mapping/MappaFileDxf.h"
 #include "automation/settings/IniTorviRobo.h"
+#include "automation/stickers/Stick.h"
 #include "platform/ui/Messages.h"
 
 #include <cstdint>
@@ -53,9 +54,9 @@ std::int32_t ShowMappaFileDxfFormX(std::int32_t userNumber, std::int32_t windowK
     return 0;
 }
 
-std::int32_t ShowStickFormX(std::int32_t, std::int32_t)
+std::int32_t ShowStickFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    ShowStickForm(userNumber, windowKey);
     return 0;
 }
 
