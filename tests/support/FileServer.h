@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+
+namespace torvi::test {
+
+/// A real FTP and HTTP server on loopback, over one folder. It has the bad habits of some real ones: it
+/// refuses to list an empty folder, and the download of a file named *.cut breaks off half-way. Each HTTP
+/// request leaves a line in the folder's http.log.
+class FileServer {
+public:
+    explicit FileServer(const QString& folder);
+    ~FileServer();
+
+    static constexpr char user[] = "cliente";
+    static constexpr char password[] = "l'accesso 7%";
+
+    /// "127.0.0.1:port"
+    QString ftpHost, httpHost;
+
+private:
+    QProcess process_;
+};
+
+} // namespace torvi::test

@@ -1,0 +1,45 @@
+"""Serves a folder by FTP and HTTP on loopback; see FileServer.h. Arguments: folder, user, password."""
+
+import functools
+import http.server
+import logging
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+folder, user, password = sys.argv[1:]
+
+
+class Ftp(FTPHandler):
+    authorizer = DummyAuthorizer()
+    auth_failed_timeout = 0
+
+    def ftp_NLST(self, path):
+        if not os.listdir(path):
+            return self.respond("550 No files found.")
+        return super().ftp_NLST(path)
+
+    def ftp_SIZE(self, path):
+        if path.endswith(".cut"):
+            return self.respond("213 %d" % (2 * os.path.getsize(path)))
+        return super().ftp_SIZE(path)
+
+
+class Http(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        with open(os.path.join(folder, "http.log"), "a") as log:
+            print(self.command, self.headers["Host"], self.path, file=log)
+
+
+logging.basicConfig(level=logging.ERROR)
+Ftp.authorizer.add_user(user, password, folder, perm="elradfmw")
+ftp = FTPServer(("127.0.0.1", 0), Ftp)
+web = http.server.HTTPServer(("127.0.0.1", 0), functools.partial(Http, directory=folder))
+for server in ftp, web:
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+print(ftp.address[1], web.server_port, flush=True)
+sys.stdin.read()  # until the test is gone
