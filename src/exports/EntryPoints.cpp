@@ -11,6 +11,8 @@
 #include "automation/settings/IniTorviRobo.h"
 #include "automation/stickers/Stick.h"
 #include "platform/ui/Messages.h"
+#include "workorders/import/ImportBolleLavoroB.h"
+#include "workorders/station/LavorazioniQJ.h"
 
 #include <cstdint>
 
@@ -36,15 +38,15 @@ std::int32_t ShowConversioneDxfFormX(std::int32_t userNumber, std::int32_t windo
     return 0;
 }
 
-std::int32_t ShowImportBolleLavoroBFormX(std::int32_t, std::int32_t)
+std::int32_t ShowImportBolleLavoroBFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    ShowImportBolleLavoroBForm(userNumber, windowKey);
     return 0;
 }
 
-std::int32_t ShowLavorazioniQJFormX(std::int32_t, std::int32_t)
+std::int32_t ShowLavorazioniQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ui::inform("Funzione non ancora disponibile");
+    ShowLavorazioniQJForm(userNumber, windowKey);
     return 0;
 }
 

@@ -104,7 +104,6 @@ TEST_F(Transfer, ReportsAWrongPasswordAndASilentServer)
 TEST_F(Transfer, LeavesNoFileFromABadNameOrABrokenDownload)
 {
     installation.write("remoto/ordine.cut", "la prima metà");
-    installation.write("remoto/..\\fuori.txt");
     EXPECT_EQ(errorOf([&] { web.ScaricaFile("ordine.cut", "manca/"); }), "Percorso \"manca/\" non trovato");
     ASSERT_TRUE(web.Connetti(log));
     for (auto [name, error] : {std::pair{"ordine.cut", "Trasferimento non riuscito"},

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "session/TabX.h"
+
+/// The calls to the companion library that moves stock. It works on a connection of its own, so the document
+/// must be committed first.
+namespace torvi {
+
+// A failure is shown, and the caller goes on.
+void CaricaMag(SessionCell session, int incomingNoteId);
+void ScaricoMag(SessionCell session, int noteId);
+
+/// Commits a customer order. A failure is thrown.
+void ImpegnaOrdine(SessionCell session, int orderId);
+
+} // namespace torvi

@@ -1,0 +1,206 @@
+#include "workorders/import/RecordImport.h"
+
+#include "platform/text/Format.h"
+#include "platform/text/Italian.h"
+
+namespace torvi {
+namespace {
+
+/// The one customer who sends these files.
+constexpr char customerCode[] = "0001";
+
+constexpr char findSize[] = "select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size";
+constexpr char findHideArticle[] = "select first 1 ID from ANAMAG where CODICE = :code";
+
+constexpr char findOrder[] =
+    "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate";
+constexpr char insertOrder[] = R"(
+    insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO,
+                      NUMEROORDINECLI, DATAORDINECLI)
+    values (gen_id(IDORDCCOUNTER, 1), :line, :type, :today, :number, :barcode, :customer, 0, :orderNumber, :orderDate)
+    returning ID)";
+constexpr char insertOrderRow[] = R"(
+    insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, QUANTITAINCIFRE)
+    values (:id, :row, :code, :size, :description, :quantity))";
+constexpr char setOrderNote[] = "update ORDC set NOTE = :note where ID = :id";
+
+constexpr char findNote[] = R"(
+    select first 1 ID from DDTCAR
+    where LINEA = :noteLine and DATADOCUMENTO = :orderDate and NDOCUMENTO = :orderNumber)";
+constexpr char insertNote[] = R"(
+    insert into DDTCAR (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, CODICEFORNITORE, SCARICATO)
+    values (gen_id(IDDDTCARCOUNTER, 1), :noteLine, :type, :orderDate, :orderNumber, :supplier, 0)
+    returning ID)";
+constexpr char SQLSeriali[] = R"(
+    insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, CODICEARTICOLO,
+                         DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA)
+    values (gen_id(IDSERIALICOUNTER, 1), :serial, :today, :noteLine, :noteId, :row, :code,
+            :orderDate, :orderNumber, :supplier, :description, :quantity))";
+constexpr char insertNoteRow[] = R"(
+    insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, QUANTITAINCIFRE)
+    values (:noteId, :row, :code, :description, :unit, :serial, :quantity))";
+constexpr char insertLink[] = R"(
+    insert into QJ_PELLI_ORDINI (ID, ID_ORDINE, SERIALE_PELLAME, CODICE_PELLAME, NUMEROBOLLACLI)
+    values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))";
+
+} // namespace
+
+RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile)
+    : context_(std::move(context)), transaction_(context_.session->IBTransaction1), order_(std::move(order)),
+      mayCreateWorkOrders_(isNewFile && context_.history.withWorkOrders.contains(order_)),
+      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_))
+{
+}
+
+void RecordImport::write(const WorkOrderFile::Record& record)
+{
+    if (const auto* article = std::get_if<ArticleRecord>(&record))
+        ImportaAnamag(*article);
+    else if (const auto* workOrder = std::get_if<WorkOrderRecord>(&record))
+        ImportaBolla(*workOrder);
+    else if (const auto& hide = std::get<HideRecord>(record); noteId_ || ImportaDdtCarico(hide))
+        ImportaAnamagDdtCarico(hide);
+}
+
+db::Params RecordImport::withFileValues(db::Params values) const
+{
+    values.insert(values.end(), {{"orderNumber", order_.number},
+                                 {"orderDate", order_.date},
+                                 {"today", QDate::currentDate()},
+                                 {"noteLine", context_.settings.noteLine},
+                                 {"supplier", context_.settings.hideSupplier}});
+    return values;
+}
+
+std::optional<db::Value> RecordImport::tryInsert(const char* statement, const db::Params& values,
+                                                 const char* table, const QString& line)
+{
+    try {
+        return statements_[statement].scalar(values);
+    } catch (const db::DatabaseError& error) {
+        context_.log((statement == SQLSeriali ? "Errore interno durante la creazione del seriale:\r" : "") +
+                     messageOf(error));
+        context_.log(text::format("Impossibile creare %s %s", table, line));
+        context_.log(error.sql().simplified());
+        return std::nullopt;
+    }
+}
+
+void RecordImport::ImportaAnamag(const ArticleRecord& article)
+{
+    for (const QString& size : article.sizes) {
+        if (size.isEmpty() || statements_[findSize].first({{"code", article.code}, {"size", size}}))
+            continue;
+        if (!context_.documents.CodificaInAnaMAg(
+                {.code = article.code, .extension = size, .description = article.description}, true))
+            context_.log("Impossibile codificare articolo anamag " + article.line);
+    }
+}
+
+void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
+{
+    if (!mayCreateWorkOrders_) {
+        if (statements_[findOrder].first(withFileValues({})))
+            return context_.log(text::format("Ordine cliente (bolletta) %s %s già importato", order_.number,
+                                             text::date(order_.date)));
+        mayCreateWorkOrders_ = true;
+        context_.history.withWorkOrders << order_;
+    }
+
+    const auto id = tryInsert(insertOrder,
+                              withFileValues({{"line", context_.settings.orderLine},
+                                              {"type", context_.settings.orderType},
+                                              {"number", workOrder.number},
+                                              {"barcode", workOrder.barcode},
+                                              {"customer", customerCode}}),
+                              "ORDC", workOrder.line);
+    if (!id)
+        return;
+    transaction_.commitRetaining();
+    ++workOrdersCreated_;
+    writeOrderRows(id->integer(), workOrder);
+}
+
+void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
+{
+    const ArticleRecord& article = workOrder.article;
+    int row = 0;
+    qint64 total = 0;
+    for (const auto& [size, quantity] : workOrder.quantities) {
+        const db::Params values = {{"id", orderId},        {"row", ++row},
+                                   {"code", article.code}, {"size", size},
+                                   {"quantity", quantity}, {"description", article.description}};
+        if (!tryInsert(insertOrderRow, values, "RIGHEORDC", workOrder.line))
+            return;
+        transaction_.commitRetaining();
+        total += quantity;
+    }
+    const QString note =
+        text::format("%s - %s - %d - <MODELLO: %s>", article.code, article.description, total, article.model);
+    statements_[setOrderNote].execute({{"id", orderId}, {"note", note}});
+    transaction_.commitRetaining();
+}
+
+bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
+{
+    const db::Params values = withFileValues({{"type", context_.settings.noteType}});
+    if (!mayCreateNote_) {
+        if (statements_[findNote].first(values)) {
+            context_.log(text::format("DDT car già esistente %s %s", order_.number, text::date(order_.date)));
+            return false;
+        }
+        mayCreateNote_ = true;
+        context_.history.withIncomingNote << order_;
+    }
+
+    const auto id = tryInsert(insertNote, values, "DDTCAR", hide.line);
+    if (id) {
+        transaction_.commitRetaining();
+        noteId_ = id->integer();
+    }
+    return id.has_value();
+}
+
+bool RecordImport::ensureHideArticle(const HideRecord& hide)
+{
+    if (statements_[findHideArticle].first({{"code", hide.code}}))
+        return true;
+    if (!context_.documents.CodificaInAnaMAg({.code = hide.code, .description = hide.description}, true)) {
+        context_.log("ImportaAnamagDdtCarico Impossibile codificare articolo " + hide.line);
+        return false;
+    }
+    transaction_.execute("update ANAMAG set FORNITORE = :supplier, UDM = :unit where CODICE = :code",
+                         withFileValues({{"unit", hide.unit}, {"code", hide.code}}));
+    transaction_.commitRetaining();
+    return true;
+}
+
+void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
+{
+    if (!ensureHideArticle(hide))
+        return;
+    const QString serial = context_.documents.GeneraSeriale({});
+    db::Params values = withFileValues({{"serial", serial},
+                                        {"noteId", noteId_},
+                                        {"row", noteRow_},
+                                        {"code", hide.code},
+                                        {"description", hide.description},
+                                        {"unit", hide.unit},
+                                        {"quantity", hide.quantity}});
+    const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line) &&
+                          tryInsert(insertNoteRow, values, "RIGHEDDTCAR", hide.line);
+    transaction_.commitRetaining();
+    if (!isOnNote)
+        return;
+    serials_ << serial;
+    ++noteRow_;
+
+    db::Value& workOrder = values.emplace_back(db::Param{"workOrder"}).value;
+    for (const QString& number : hide.workOrderNumbers) {
+        workOrder = number;
+        tryInsert(insertLink, values, "QJ_PELLI_ORDINI", hide.line);
+    }
+    transaction_.commitRetaining();
+}
+
+} // namespace torvi

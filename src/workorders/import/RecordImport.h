@@ -1,0 +1,59 @@
+#pragma once
+
+#include "documents/DMDocF.h"
+#include "platform/firebird/StatementCache.h"
+#include "workorders/import/ImportHistory.h"
+#include "workorders/import/ImportSettings.h"
+
+namespace torvi {
+
+/// Writes the records of one sound file into the company, committing each row. A row that the database
+/// refuses goes into the log, and the next record is tried.
+class RecordImport {
+public:
+    using Log = std::function<void(const QString& line)>;
+
+    struct Context {
+        SessionCell session;
+        TDataModuleDocF& documents;
+        const ImportSettings& settings;
+        ImportHistory& history;
+        Log log;
+    };
+
+    RecordImport(Context context, CustomerOrder order, bool isNewFile);
+
+    void write(const WorkOrderFile::Record& record);
+
+    int workOrdersCreated() const { return workOrdersCreated_; }
+    /// The incoming note that this file has created, if any.
+    std::optional<int> noteId() const { return noteId_; }
+    const QStringList& serials() const { return serials_; }
+
+private:
+    void ImportaAnamag(const ArticleRecord& article);
+    void ImportaBolla(const WorkOrderRecord& workOrder);
+    bool ImportaDdtCarico(const HideRecord& hide);
+    void ImportaAnamagDdtCarico(const HideRecord& hide);
+
+    void writeOrderRows(int orderId, const WorkOrderRecord& workOrder);
+    bool ensureHideArticle(const HideRecord& hide);
+    /// What the statement returns; nothing when it fails.
+    std::optional<db::Value> tryInsert(const char* statement, const db::Params& values, const char* table,
+                                       const QString& line);
+    db::Params withFileValues(db::Params values) const;
+
+    Context context_;
+    db::Transaction& transaction_;
+    db::StatementCache statements_{transaction_};
+    CustomerOrder order_;
+    bool mayCreateWorkOrders_;
+    bool mayCreateNote_;
+
+    int workOrdersCreated_ = 0;
+    std::optional<int> noteId_;
+    int noteRow_ = 1;
+    QStringList serials_;
+};
+
+} // namespace torvi

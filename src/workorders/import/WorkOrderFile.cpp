@@ -1,0 +1,152 @@
+#include "workorders/import/WorkOrderFile.h"
+
+#include "platform/Error.h"
+#include "platform/text/Format.h"
+#include "platform/text/Italian.h"
+
+namespace torvi {
+namespace {
+
+// Fields count from 1.
+enum Field {
+    typeField = 2,
+    orderNumberField = 3,
+    orderDateField = 4,
+    codeField = 8,
+    descriptionField = 9,
+    modelField = 10,
+    workOrderNumberField = 11,
+    barcodeField = 12,
+    unitField = 13,
+    quantityField = 14,
+    firstSizeField = 15,
+    lastSizeField = 44,
+    workOrderListField = 45,
+};
+
+constexpr int descriptionLength = 50;
+
+struct Line {
+    QString EstraiCampoRecord(int field) const { return fields.value(field - 1); }
+    bool isOfType(QStringView type) const { return EstraiCampoRecord(typeField) == type; }
+    [[noreturn]] void fail(const QString& fault) const
+    {
+        throw Error(text::format("Riga %d: %s", number, fault));
+    }
+
+    qsizetype number;
+    QString content;
+    QStringList fields = content.split(u';');
+};
+
+QString storedSize(const QString& label)
+{
+    if (label.isEmpty())
+        return {};
+    return label.size() == 3 && label[2] == u'½' ? label.left(2) + u'5' : label + u'0';
+}
+
+/// The customer writes "code/name/colour".
+QString articleName(const QString& description)
+{
+    const QStringList parts = description.split(u'/');
+    return parts.value(parts.size() - 2, description).left(descriptionLength).trimmed();
+}
+
+ArticleRecord readArticle(const Line& line)
+{
+    ArticleRecord article{.line = line.content,
+                          .code = line.EstraiCampoRecord(codeField).trimmed(),
+                          .description = articleName(line.EstraiCampoRecord(descriptionField)),
+                          .model = line.EstraiCampoRecord(modelField)};
+    for (int field = firstSizeField; field <= lastSizeField; ++field)
+        article.sizes << storedSize(line.EstraiCampoRecord(field).trimmed());
+    return article;
+}
+
+WorkOrderRecord readWorkOrder(const Line& line, const ArticleRecord& article)
+{
+    WorkOrderRecord workOrder{.line = line.content,
+                              .number = line.EstraiCampoRecord(workOrderNumberField),
+                              .barcode = line.EstraiCampoRecord(barcodeField),
+                              .article = article};
+    for (int field = firstSizeField; field <= lastSizeField; ++field) {
+        const QString written = line.EstraiCampoRecord(field).trimmed();
+        if (written.isEmpty())
+            continue;
+        const auto quantity = text::parseInteger(written);
+        if (!quantity)
+            line.fail(text::format("la quantità \"%s\" del campo %d non è un numero intero", written, field));
+        const QString size = article.sizes.value(field - firstSizeField);
+        if (size.isEmpty())
+            line.fail(text::format("l'articolo non ha una taglia per la quantità del campo %d", field));
+        workOrder.quantities.push_back({size, *quantity});
+    }
+    return workOrder;
+}
+
+HideRecord readHide(const Line& line)
+{
+    const QString written = line.EstraiCampoRecord(quantityField);
+    const auto quantity = text::parseNumber(QString(written).replace(u'.', u','));
+    if (!quantity)
+        line.fail(text::format("la quantità \"%s\" della pelle non è un numero", written));
+    return {.line = line.content,
+            .code = line.EstraiCampoRecord(codeField).trimmed(),
+            .description = line.EstraiCampoRecord(descriptionField).left(descriptionLength),
+            .unit = line.EstraiCampoRecord(unitField),
+            .quantity = *quantity,
+            .workOrderNumbers = line.EstraiCampoRecord(workOrderListField).split(u'~')};
+}
+
+CustomerOrder readOrder(const std::optional<Line>& firstWorkOrder)
+{
+    if (!firstWorkOrder)
+        throw Error("Manca la data dell'ordine: ci sono pelli ma nessuna bolla di lavoro");
+    const QString written = firstWorkOrder->EstraiCampoRecord(orderDateField);
+    const auto date = text::parseDate(written);
+    if (!date)
+        firstWorkOrder->fail(text::format("la data dell'ordine \"%s\" non è valida", written));
+    return {firstWorkOrder->EstraiCampoRecord(orderNumberField), *date};
+}
+
+} // namespace
+
+QString NormalizzaFile(const QString& content)
+{
+    QStringList pieces = QString(content).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'"');
+    if (pieces.size() % 2 == 0)
+        throw Error("Ci sono virgolette aperte e mai chiuse");
+    for (qsizetype quoted = 1; quoted < pieces.size(); quoted += 2)
+        pieces[quoted].replace(u'\n', u' ');
+    QString lines = pieces.join(QString());
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
+        lines += u'\n';
+    return lines.replace("\n", "\r\n");
+}
+
+WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& previousArticle)
+{
+    WorkOrderFile file{.lastArticle = previousArticle};
+    std::optional<Line> firstWorkOrder;
+    const QStringList lines = text::storedForm(normalised).split("\r\n");
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const Line line{index + 1, lines[index]};
+        if (line.isOfType(u"0")) {
+            file.records.emplace_back(file.lastArticle = readArticle(line));
+        } else if (line.isOfType(u"1")) {
+            file.records.emplace_back(readHide(line));
+        } else if (line.isOfType(u"4")) {
+            if (!firstWorkOrder)
+                firstWorkOrder = line;
+            if (!line.EstraiCampoRecord(barcodeField).isEmpty())
+                file.records.emplace_back(readWorkOrder(line, file.lastArticle));
+        }
+    }
+    const auto isArticle = [](const auto& record) { return std::holds_alternative<ArticleRecord>(record); };
+    if (!std::ranges::all_of(file.records, isArticle))
+        file.order = readOrder(firstWorkOrder);
+    return file;
+}
+
+} // namespace torvi

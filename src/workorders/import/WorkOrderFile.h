@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+/// The text file in which a customer sends one order: its articles, its work orders and the hides for them.
+/// After a header line, each line is a record of ';'-separated fields, whose second is the record's type.
+namespace torvi {
+
+/// Type "0". It describes the work orders that follow it.
+struct ArticleRecord {
+    QString line;
+    QString code, description, model;
+    /// One for each size field, empty where the field is. In tenths: 38 is "380", 38½ is "385".
+    QStringList sizes;
+};
+
+struct SizeQuantity {
+    QString size;
+    int quantity = 0;
+};
+
+/// Type "4".
+struct WorkOrderRecord {
+    QString line;
+    QString number, barcode;
+    ArticleRecord article;
+    std::vector<SizeQuantity> quantities;
+};
+
+/// Type "1".
+struct HideRecord {
+    QString line;
+    QString code, description, unit;
+    double quantity = 0;
+    QStringList workOrderNumbers;
+};
+
+struct CustomerOrder {
+    QString number;
+    QDate date;
+
+    bool operator==(const CustomerOrder&) const = default;
+};
+
+struct WorkOrderFile {
+    using Record = std::variant<ArticleRecord, WorkOrderRecord, HideRecord>;
+
+    CustomerOrder order;
+    std::vector<Record> records;
+    /// Still in force at the top of the next file.
+    ArticleRecord lastArticle;
+};
+
+/// Drops the quotes, makes one blank of each line break between them, and ends every line with CR LF.
+/// Throws when a quote is never closed.
+QString NormalizzaFile(const QString& content);
+
+/// Reads a whole normalised file, or throws at its first bad date, quantity or missing size label.
+WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& previousArticle = {});
+
+} // namespace torvi

@@ -1,0 +1,181 @@
+#include "workorders/leather/Remnants.h"
+
+#include "platform/text/Format.h"
+#include "platform/ui/Messages.h"
+#include "session/helpers/Numbers.h"
+#include "workorders/StockCompanion.h"
+#include "workorders/leather/Hides.h"
+#include "workorders/leather/LeatherNote.h"
+
+namespace torvi {
+namespace {
+
+constexpr char hideColumns[] =
+    "R.SERIALE, R.CODICEARTICOLO, R.ESTENSIONECODICE, R.DESCRIZIONE, R.UDM, R.QUANTITAINCIFRE";
+/// Enough to keep every typed decimal, and to drop the noise of a binary subtraction.
+constexpr int quantityDecimals = 8;
+
+TPelliRecord withResidual(const db::Record& hide, double residual)
+{
+    return {.serial = hide.text("SERIALE"),
+            .residual = residual,
+            .consumed = Arrotonda(quantityDecimals, hide.number("QUANTITAINCIFRE") - residual),
+            .code = hide.text("CODICEARTICOLO"),
+            .extension = hide.text("ESTENSIONECODICE"),
+            .unit = hide.text("UDM"),
+            .description = hide.text("DESCRIZIONE")};
+}
+
+leather::NoteRow unloadRow(const TPelliRecord& hide)
+{
+    return {.code = hide.code,
+            .extension = hide.extension,
+            .description = hide.description,
+            .unit = hide.unit,
+            .serial = hide.serial,
+            .note = leather::residualTag(hide.residual),
+            .quantity = hide.consumed};
+}
+
+} // namespace
+
+Remnants::Remnants(SessionCell session, QString number, QDate date)
+    : session_(session), number_(std::move(number)), date_(date)
+{
+    UpdatePelliScaricate();
+}
+
+std::optional<Remnants> Remnants::find(SessionCell session, const QString& code)
+{
+    const auto order = session->IBTransaction1.first(
+        "select NUMEROORDINECLI, DATAORDINECLI from ORDC where TIPORICHIESTA = :barcode",
+        {{"barcode", leather::findWorkOrder(session->IBTransaction1, code)}});
+    if (!order || order->text("NUMEROORDINECLI").isEmpty())
+        return std::nullopt;
+    return Remnants(session, order->text("NUMEROORDINECLI"), order->date("DATAORDINECLI"));
+}
+
+QString Remnants::selectRows(const QString& columns, const QString& condition)
+{
+    return text::format(R"(
+        select %s from DDTCAR D
+        left join RIGHEDDTCAR R on R.CODICEDOCUMENTO = D.ID
+        left join ANAMAG A on A.CODICE = R.CODICEARTICOLO
+                          and coalesce(A.ESTENSIONE, '') = coalesce(R.ESTENSIONECODICE, '')
+        where D.NDOCUMENTO = :number and D.DATADOCUMENTO = :date and R.NRIGA is not null and %s
+        order by D.ID, R.NRIGA)",
+                        columns, condition);
+}
+
+std::optional<db::Row> Remnants::findHide(const QString& serial) const
+{
+    db::Params params = noteParams();
+    params.push_back({"serial", serial});
+    return session_->IBTransaction1.first(selectRows(hideColumns, "R.SERIALE = :serial"), params);
+}
+
+bool Remnants::IsPelleScaricata(const QString& serial) const
+{
+    return db::Transaction(session_->IBDatabase1)
+        .first("select 1 from RDB$DATABASE where " + leather::isOnLine(":serial", ":line"),
+               {{"serial", serial}, {"line", session_->ValoreTabX(leather::unloadNote.line)}})
+        .has_value();
+}
+
+void Remnants::UpdatePelliScaricate()
+{
+    db::Params params = noteParams();
+    params.push_back({"line", session_->ValoreTabX(leather::unloadNote.line)});
+    const QStringList serials =
+        db::Transaction(session_->IBDatabase1)
+            .texts(selectRows("R.SERIALE", leather::isOnLine("R.SERIALE", ":line")), params);
+    unloaded_ = {serials.begin(), serials.end()};
+}
+
+std::optional<double> Remnants::residualOf(const QString& serial) const
+{
+    const auto found = std::ranges::find(hides_, serial, &TPelliRecord::serial);
+    return found == hides_.end() ? std::nullopt : std::optional(found->residual);
+}
+
+void Remnants::InserisciPelle(const db::Record& hide, double residual)
+{
+    const TPelliRecord entry = withResidual(hide, residual);
+    std::erase_if(hides_, [&](const TPelliRecord& earlier) { return earlier.serial == entry.serial; });
+    hides_.push_back(entry);
+}
+
+void Remnants::zeroNonLeather()
+{
+    UpdatePelliScaricate();
+    const QString select = selectRows(hideColumns, "A.CLASSIFICAZIONE1 = 'NO PELLE' and R.SERIALE <> ''");
+    for (const db::Record& row : session_->IBTransaction1.select(select, noteParams())) {
+        if (isPending(row.text("SERIALE")))
+            InserisciPelle(row, 0);
+    }
+}
+
+bool Remnants::isReadyToUnload()
+{
+    UpdatePelliScaricate();
+    const QStringList serials =
+        session_->IBTransaction1.texts(selectRows("R.SERIALE", "R.SERIALE <> ''"), noteParams());
+    return std::ranges::none_of(serials, [this](const QString& serial) { return isPending(serial); }) &&
+           std::ranges::any_of(serials, [this](const QString& serial) { return !wasUnloaded(serial); });
+}
+
+bool Remnants::ScaricoPelli()
+{
+    UpdatePelliScaricate();
+    std::vector<TPelliRecord> hides = hides_;
+    std::erase_if(hides, [this](const TPelliRecord& hide) { return wasUnloaded(hide.serial); });
+    if (hides.empty()) {
+        ui::showMessage("Le pelli sono già state scaricate");
+        return false;
+    }
+
+    leather::LeatherNote note(session_, leather::unloadNote);
+    if (!note.isOpen())
+        return false;
+    note.assignCustomer();
+    bool hasRows = false;
+    for (const TPelliRecord& hide : hides) {
+        if (note.tryAddRow(unloadRow(hide))) {
+            note.commit();
+            hasRows = true;
+        }
+    }
+    if (hasRows)
+        takeOutOfStock(note.id());
+    return hasRows;
+}
+
+bool Remnants::unloadSingle(const db::Record& hide, double residual)
+{
+    const TPelliRecord entry = withResidual(hide, residual);
+    if (IsPelleScaricata(entry.serial)) {
+        ui::warn(text::format("Seriale %s già scaricato", entry.serial));
+        return false;
+    }
+
+    leather::LeatherNote note(session_, leather::unloadNote);
+    if (!note.isOpen())
+        return false;
+    try {
+        note.assignCustomer();
+        note.addRow(unloadRow(entry));
+        note.commit();
+    } catch (const db::DatabaseError& error) {
+        throw Error("Errore durante lo scaricamento pelle\r\n" + messageOf(error));
+    }
+    takeOutOfStock(note.id());
+    return true;
+}
+
+void Remnants::takeOutOfStock(int noteId)
+{
+    ScaricoMag(session_, noteId);
+    UpdatePelliScaricate();
+}
+
+} // namespace torvi

@@ -1,0 +1,225 @@
+#include "OrderFiles.h"
+#include "WorkOrdersTest.h"
+#include "platform/files/Files.h"
+#include "platform/text/Windows1252.h"
+#include "support/FileServer.h"
+
+namespace torvi::test {
+namespace {
+
+using namespace records;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Import : public WorkOrdersTest {
+protected:
+    Import()
+    {
+        TDirectory::DeleteContents("ordini/lavoro");
+        sql("delete from ORDC; delete from RIGHEORDC; delete from ANAMAG");
+        window = openImport();
+    }
+
+    QString receive(const QString& name, const QString& lines)
+    {
+        return installation.write("ordini/lavoro/" + name, text::toWindows1252(QString(header + lines)));
+    }
+
+    /// Work orders, incoming notes, serials and stock movements.
+    QString counts()
+    {
+        return rows("select (select count(*) from ORDC), (select count(*) from DDTCAR), "
+                    "(select count(*) from SERIALI), (select count(*) from MOVMAG) from RDB$DATABASE")[0];
+    }
+
+    void useFtp(const FileServer& server)
+    {
+        click(window, "CheckBoxFTP");
+        type(window, "EditFTPServer", server.ftpHost);
+        type(window, "EditFTPUtente", FileServer::user);
+        type(window, "EditFTPPwd", FileServer::password);
+    }
+
+    const QString soundLines = article("A", "38") + workOrder("1", "2") + hide("P", "1");
+    QWidget* window;
+};
+
+TEST_F(Import, WritesArticlesOrdersAndHides)
+{
+    receive("a.txt", article("A", "38;38½;39", "\"X/Borsa\r\ngrande/NERO\""));
+    const QString second =
+        receive("B.txt", workOrder("1", "2;;3") + hide("P", "2,5", "1~2~") + hide("P", "1.5"));
+    EXPECT_THAT(runImport(window), ElementsAre("Inizio import", "Inizio import file", HasText("a.txt"),
+                                               "Importo file " + second, "Totale file acquisiti: 2",
+                                               "Totale bolle lavoro create: 1", "Import completato"));
+    EXPECT_THAT(user.read(), IsEmpty());
+
+    EXPECT_THAT(rows("select CODICE, ESTENSIONE, DESCRIZIONE1, FORNITORE, UDM from ANAMAG order by ID"),
+                ElementsAre("A|380|Borsa grande|null|null", "A|385|Borsa grande|null|null",
+                            "A|390|Borsa grande|null|null", "P|null|Pelle d´agnello|F001|MQ"));
+    EXPECT_THAT(
+        rows("select LINEA, TIPODOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO, "
+             "NUMEROORDINECLI, DATAORDINECLI, NOTE from ORDC where DATADOCUMENTO = current_date"),
+        ElementsAre("ORDC|BOLLA LAVORO|1|%1|0001|0|77|02/03/2026|A - Borsa grande - 5 - <MODELLO: M1>"));
+    EXPECT_THAT(
+        rows("select NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE from RIGHEORDC order by 1"),
+        ElementsAre("1|A|380|2", "2|A|390|3"));
+    EXPECT_THAT(
+        rows(
+            "select LINEA, TIPODOCUMENTO, NDOCUMENTO, DATADOCUMENTO, CODICEFORNITORE, SCARICATO from DDTCAR"),
+        ElementsAre("CARPEL|CARICO PELLI|77|02/03/2026|F001|1"));
+    EXPECT_THAT(
+        rows("select S.SERIALE, NRIGA, UDM, QUANTITAINCIFRE, QUANTITA, LINEACREAZIONE, NUMERODOC, CODICEFORN "
+             "from SERIALI S join RIGHEDDTCAR R on R.SERIALE = S.SERIALE "
+             "and CODICEDOCUMENTO = IDDOCCREAZIONE and NRIGA = NRIGACREAZIONE order by 1"),
+        ElementsAre("PL000001|1|MQ|2,5|2,5|CARPEL|77|F001", "PL000002|2|MQ|1,5|1,5|CARPEL|77|F001"));
+    EXPECT_THAT(rows("select SERIALE_PELLAME, CODICE_PELLAME, NUMEROBOLLACLI from QJ_PELLI_ORDINI "
+                     "where ID_ORDINE = (select ID from DDTCAR) order by ID"),
+                ElementsAre("PL000001|P|1", "PL000001|P|2", "PL000001|P|", "PL000002|P|"));
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_THAT(files::read("ordini/acquisiti/a.txt"), HasText(";X/Borsa grande/NERO;M1;;;;;38;38\xBD;"));
+}
+
+TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
+{
+    const QString quoted = article("Q", "38", "\"X\"");
+    for (const auto& [lines, fault] :
+         {std::pair<QString, QString>{soundLines + workOrder("2", "1,5"), "Riga 6: la quantità \"1,5\""},
+          {soundLines + workOrder("2", "1;1"), "non ha una taglia per la quantità del campo 16"},
+          {soundLines + hide("P", "molta"), "\"molta\" della pelle"},
+          {soundLines + hide("\"P", "1"), "virgolette"},
+          {record("4", {{4, "31/02/2026"}}) + soundLines, "\"31/02/2026\" non è valida"},
+          {hide("P", "1"), "Manca la data"}}) {
+        const QString path = receive("a.txt", quoted + lines);
+        const QByteArray received = files::read(path);
+        EXPECT_THAT(runImport(window), Not(Contains("Import completato")));
+        EXPECT_THAT(user.read(), ElementsAre(testing::AllOf(HasText(path), HasText(fault))));
+        EXPECT_EQ(files::read(path), received);
+    }
+    EXPECT_EQ(counts(), "0|0|0|0");
+    EXPECT_THAT(rows("select CODICE from ANAMAG"), IsEmpty());
+
+    receive("a.txt", soundLines);
+    runImport(window);
+    EXPECT_EQ(counts(), "1|1|1|1");
+}
+
+TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
+{
+    installation.write("ordini/acquisiti/A.TXT", "un altro");
+    receive("a.txt", soundLines);
+    EXPECT_THAT(runImport(window), Contains(HasText("Impossibile spostare il file")));
+    EXPECT_EQ(files::read("ordini/acquisiti/A.TXT"), "un altro");
+
+    receive("copia.txt", soundLines);
+    const QStringList log = runImport(window);
+    EXPECT_EQ(log.count("Ordine cliente (bolletta) 77 02/03/2026 già importato"), 2);
+    EXPECT_EQ(log.count("DDT car già esistente 77 02/03/2026"), 2);
+    EXPECT_EQ(counts(), "1|1|1|1");
+
+    receive("b.txt", workOrder("2", "1") + hide("P", "3"));
+    runImport(window);
+    EXPECT_EQ(counts(), "2|2|2|2");
+
+    receive("c.txt", workOrder("3", "1") + hide("P", "3"));
+    runImport(openImport());
+    EXPECT_EQ(counts(), "2|2|2|2");
+}
+
+TEST_F(Import, LogsTheRowsThatTheDatabaseRefusesAndGoesOn)
+{
+    sql("alter table RIGHEORDC add check (QUANTITAINCIFRE < 100);"
+        "alter table SERIALI add check (QUANTITA <> 8); alter table RIGHEDDTCAR add check (QUANTITAINCIFRE <> 9)");
+    const QString tooLong(41, u'X');
+    receive("a.txt", article("A", "38;39") + workOrder(tooLong, "1") + workOrder("2", "100;1") +
+                         workOrder("3", "1") + hide("P", "8") + hide("P", "9") + hide(tooLong, "1") +
+                         hide("P", "1", tooLong + "~3"));
+    EXPECT_THAT(
+        runImport(window),
+        IsSupersetOf<testing::Matcher<QString>>(
+            {HasText("Impossibile creare ORDC ;4;77"), HasText("Impossibile creare RIGHEORDC ;4;77"),
+             HasText("Errore interno durante la creazione del seriale:"), HasText("insert into RIGHEDDTCAR"),
+             HasText("Impossibile codificare articolo ;1;77"), HasText("Impossibile creare QJ_PELLI_ORDINI"),
+             HasText("Totale bolle lavoro create: 2")}));
+    EXPECT_THAT(rows("select NDOCUMENTO, NOTE from ORDC order by ID"),
+                ElementsAre("2|null", HasText("3|A - ")));
+    EXPECT_THAT(rows("select NRIGA, SERIALE, NUMEROBOLLACLI from RIGHEDDTCAR, QJ_PELLI_ORDINI"),
+                ElementsAre("1|PL000003|3"));
+}
+
+TEST_F(Import, GoesOnWithoutTheStockLoadButStopsAtALabel)
+{
+    receive("a.txt", soundLines);
+    TFile::Delete("libTorviElab.so");
+    setSetting("StampanteEtichetteArt", "", 1);
+    click(window, "CheckBoxStampaSeriali");
+    EXPECT_THAT(runImport(window),
+                testing::AllOf(Contains("Stampa seriali"), Not(Contains("Import completato"))));
+    EXPECT_THAT(user.read(),
+                ElementsAre("Non trovato il file TorviElab.dll", "Manca l'impostazione della stampante"));
+    EXPECT_EQ(counts(), "1|1|1|0");
+}
+
+TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
+{
+    const auto folderOf = [](int age) { return QDate::currentDate().addDays(-age).toString(u"yyyyMMdd"); };
+    const QString base = "ftp/per noi/";
+    installation.write(base + folderOf(31) + "/vecchio.txt");
+    installation.folder(base + folderOf(40));
+    installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1());
+    installation.write(base + folderOf(0) + "/preso.txt", "non serve");
+    QFile(base + folderOf(0) + "/..\\fuori.txt").open(QFile::WriteOnly);
+    installation.write("ordini/acquisiti/PRESO.TXT");
+    const FileServer server(installation.path("ftp"));
+    useFtp(server);
+    type(window, "EditFTPPercorso", "per noi");
+
+    EXPECT_THAT(runImport(window),
+                IsSupersetOf<QString>({"Cartella vecchia " + folderOf(31) + " da eliminare", "PASS ********",
+                                       "File remoto \"..\\fuori.txt\" ignorato: nome non valido",
+                                       "Totale file acquisiti: 1"}));
+    EXPECT_THAT(TDirectory::GetDirectories(base), ElementsAre(folderOf(30), folderOf(0)));
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("nuovo.txt", "PRESO.TXT"));
+    EXPECT_EQ(counts(), "1|1|1|1");
+}
+
+TEST_F(Import, AFailedFetchEndsTheRun)
+{
+    receive("a.txt", soundLines);
+    installation.folder("ftp/varie");
+    const FileServer server(installation.path("ftp"));
+    useFtp(server);
+    runImport(window);
+    type(window, "EditFTPGiorni", "");
+    runImport(window);
+    EXPECT_THAT(user.read(), ElementsAre(HasText("\"varie\" non è una data"), HasText("Giorni offset")));
+    type(window, "EditFTPPwd", "errata");
+    EXPECT_EQ(runImport(window).last(), "Impossibile collegarsi al server FTP");
+    EXPECT_EQ(counts(), "0|0|0|0");
+}
+
+TEST_F(Import, KeepsEachUsersSettingsAndHidesThePassword)
+{
+    closeOpenedWindows();
+    setSetting("IMPORTBOLLEB_FTP_PWD", "in chiaro", 1);
+    window = openImport();
+    EXPECT_EQ(textOf(window, "EditFTPPwd"), "in chiaro");
+    EXPECT_FALSE(child(window, "PanelFTP")->isVisible());
+    click(window, "CheckBoxFTP");
+    type(window, "EditFTPPwd", "l'altra");
+    type(window, "EditCartellaAcquisiti", installation.path("dati"));
+    onNextDialog([](QWidget* picker) { click(picker, "ButtonOk"); });
+    click(window, "SpeedButtonCartellaAcquisiti");
+    click(window, "ButtonChiudi");
+    EXPECT_THAT(rows("select TESTO from TABX"), Not(Contains(HasText("altra"))));
+
+    window = openImport();
+    EXPECT_TRUE(child(window, "PanelFTP")->isVisible());
+    EXPECT_EQ(textOf(window, "EditFTPPwd"), "l'altra");
+    EXPECT_EQ(textOf(window, "EditCartellaAcquisiti"), installation.path("dati/"));
+    EXPECT_EQ(textOf(openEntryPoint("ShowImportBolleLavoroBFormX", 2), "EditLinea"), "");
+}
+
+} // namespace
+} // namespace torvi::test

@@ -1,0 +1,168 @@
+#include "WorkOrdersTest.h"
+
+#include <QAbstractItemView>
+
+namespace torvi::test {
+namespace {
+
+class Leather : public WorkOrdersTest {
+protected:
+    Leather()
+    {
+        runImport(openImport());
+        station = openStation();
+    }
+
+    static QStringList colours(QWidget* remnants)
+    {
+        const QAbstractItemModel* model = child<QAbstractItemView>(remnants, "GridAnteprima")->model();
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QColor colour = model->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+            names << (colour == Qt::green ? "green" : colour == Qt::yellow ? "yellow" : "-");
+        }
+        return names;
+    }
+
+    /// As another station would.
+    void unloadElsewhere(const QString& serial, const db::Value& note)
+    {
+        sql("insert into DDT (ID, LINEA) values (next value for IDDDTCOUNTER, 'SCAPEL');"
+            "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE) "
+            "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :serial, :note)",
+            {{"serial", serial}, {"note", note}});
+    }
+
+    QWidget* station;
+};
+
+TEST_F(Leather, CollectsResidualsAndUnloadsEachHideOnce)
+{
+    atRemnantStation(station, [this](QWidget* remnants) {
+        scan(remnants, "%ALTRO");
+        EXPECT_FALSE(child(remnants, "PanelDDT")->isVisible());
+        scan(remnants, "PL000002");
+        EXPECT_EQ(textOf(remnants, "LabelDDTNumero") + " " + textOf(remnants, "LabelDDTData"),
+                  "4711 15/01/2026");
+        scan(remnants, "PL000009");
+        for (const char* refused : {"-1", "1.000,5", ""})
+            giveResidual(remnants, "PL000001", refused);
+        EXPECT_THAT(user.read(), ElementsAre("Bolla di lavorazione non trovata", "Seriale non trovato",
+                                             "Quantità non valida", "Quantità non valida"));
+
+        giveResidual(remnants, "PL000001", "1");
+        giveResidual(remnants, "PL000002", "1");
+        giveResidual(remnants, "PL000001", "3");
+        EXPECT_EQ(textOf(remnants, "LabelQtaSfrido"), "Quantità sfrido: 3");
+        EXPECT_THAT(colours(remnants), ElementsAre("green", "green", "-", "-"));
+        giveResidual(remnants, "PL000003", "1");
+        user.willAnswer(ui::Answer::No);
+        click(remnants, "ButtonSettaZeroNoPelle");
+        EXPECT_THAT(rowsOnLine("SCAPEL", "D.ID"), IsEmpty());
+
+        user.meanwhile = [this](const ui::Message& message) {
+            if (message.buttons.size() > 1)
+                unloadElsewhere("PL000003", "altrove");
+        };
+        user.willAnswer(ui::Answer::Yes);
+        click(remnants, "ButtonSettaZeroNoPelle");
+        EXPECT_THAT(colours(remnants), testing::Each("yellow"));
+        user.read();
+        click(remnants, "ButtonSettaZeroNoPelle");
+        scan(remnants, "PL000001");
+        EXPECT_THAT(user.read(), ElementsAre("Completato", "Seriale PL000001 già scaricato"));
+    });
+    EXPECT_THAT(rowsOnLine("SCAPEL", "NRIGA, SERIALE, QUANTITAINCIFRE"),
+                ElementsAre("1|PL000003|null", "1|PL000002|0,95", "2|PL000001|-0,6", "3|PL000004|5"));
+}
+
+TEST_F(Leather, UnloadsSingleHidesAtOnceAndLeavesNoEmptyNote)
+{
+    sql("alter table RIGHEDDT add check (SERIALE <> 'PL000003')");
+    atRemnantStation(station, [this](QWidget* remnants) {
+        scan(remnants, "%BL00001001");
+        click(remnants, "CheckPelleSingola");
+        EXPECT_FALSE(child(remnants, "GridAnteprima")->isVisible());
+        scan(remnants, "%BL00001001");
+        EXPECT_FALSE(child(remnants, "ButtonSettaZeroNoPelle")->isVisible());
+        user.willType("");
+        user.willType("-2");
+        giveResidual(remnants, "PL000001", "0.4");
+        scan(remnants, "PL000001");
+        scan(remnants, "%1");
+        user.willType(std::nullopt);
+        scan(remnants, "PL000002");
+        giveResidual(remnants, "PL000003", "1");
+        giveResidual(remnants, "PL000004", "0");
+        EXPECT_THAT(colours(remnants), ElementsAre("yellow", "-", "-", "yellow"));
+    });
+    EXPECT_THAT(user.read(),
+                ElementsAre("Inserire una quantità residua", "Inserire una quantità residua valida",
+                            "Scarico pelle completato", "Seriale PL000001 già scaricato",
+                            "Seriale %1 non trovato", HasText("Errore durante lo scaricamento pelle\r\n"),
+                            "Scarico pelle completato"));
+    EXPECT_THAT(rowsOnLine("SCAPEL", "NDOCUMENTO, SCARICATO, NRIGA, QUANTITAINCIFRE, R.NOTE"),
+                ElementsAre("0001|1|1|2|<SFRIDO:0,4>", "0002|1|1|5|<SFRIDO:0>"));
+}
+
+TEST_F(Leather, SettingsAreSavedOnAnyCloseAndCountAtOnce)
+{
+    unloadElsewhere("PL000001", {});
+    atRemnantStation(station, [](QWidget* remnants) {
+        scan(remnants, "PL000001");
+        EXPECT_EQ(colours(remnants)[0], "yellow");
+        onNextDialog([](QWidget* settings) {
+            takePicture(settings, "leather-settings");
+            type(settings, "EditLinea", "ALTRA");
+            click(settings, "CheckBoxRiportoAutomaticoDataOraReso");
+            press(settings, Qt::Key_Escape);
+        });
+        click(remnants, "ButtonImpostazioni");
+        EXPECT_EQ(colours(remnants)[0], "-");
+    });
+    EXPECT_THAT(
+        rows(
+            "select TESTO from TABX where NOME in ('LINEARESOPELLI', 'RIPORTOAUTODATARESOPELLI') order by NOME"),
+        ElementsAre("RESOPEL", "0"));
+}
+
+TEST_F(Leather, AReturnThatCannotBeMadeLeavesNoNote)
+{
+    issueReturn(station, "%ALTRO");
+    EXPECT_THAT(user.read(), ElementsAre("Bolla non trovata"));
+    unloadElsewhere("PL000001", {});
+    sql("alter table RIGHEDDT add check (QUANTITAINCIFRE <> 9)");
+    for (auto [note, message] : {std::pair{"", "non ci sono sfridi abbinati"},
+                                 {"senza", "Nessun articolo trovato"},
+                                 {"<SFRIDO:-1>", "Lo sfrido del seriale PL000001 non è una quantità valida"},
+                                 {"<SFRIDO:9>", "Impossibile creare RIGHEDDT 1 insert"}}) {
+        sql("update RIGHEDDT set NOTE = :note", {{"note", note}});
+        issueReturn(station, "%BL00001001");
+        EXPECT_THAT(user.read().value(0), HasText(message));
+    }
+    sql("update RIGHEDDT set NOTE = '<SFRIDO:1>'");
+    setSetting("CAUSALETRASPRESOPELLI", "reso");
+    issueReturn(station, "%BL00001001");
+    EXPECT_THAT(user.read(), ElementsAre(HasText("\"reso\" non è un numero")));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "D.ID"), IsEmpty());
+}
+
+TEST_F(Leather, EachHideIsReturnedOnceEvenWhenItsStockCannotMove)
+{
+    unloadElsewhere("PL000001", "a mano <sfrido:.5");
+    issueReturn(station, "%BL00001004");
+    issueReturn(station, "%BL00001001");
+    EXPECT_THAT(user.read(), ElementsAre("DDT reso creato", "DDT reso già creato"));
+
+    unloadElsewhere("PL000002", "<SFRIDO:1>");
+    setSetting("CausaleScaricoDDT", "");
+    issueReturn(station, "PL000001");
+    EXPECT_THAT(user.read(),
+                ElementsAre(HasText("Errore nell'accesso alla DLL esterna per lo scarico di magazzino\r\r"),
+                            "DDT reso creato"));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "SERIALE, QUANTITAINCIFRE").filter("PL"),
+                ElementsAre("PL000001|0,5", "PL000002|1"));
+}
+
+} // namespace
+} // namespace torvi::test
