@@ -244,7 +244,8 @@ TEST_F(QueryWindow, AnswerKeysChangeTheLookAndShowOneRecord)
 {
     sql("update VENDITE set NOTE = rpad('', 150, 'pelle '), CONSUMO = 1234.5 where ID = 1");
     work([&] {
-        showOnly({0, 3, 6});
+        showOnly({0, 3});
+        doubleClick(window, "DBGrid1", "NOTE");
         press(window, Qt::Key_F12);
         press(window, Qt::Key_F3);
         press(window, Qt::Key_F5);
@@ -279,6 +280,26 @@ TEST_F(QueryWindow, AnswerKeysChangeTheLookAndShowOneRecord)
         takePicture(window, "query-answer");
         EXPECT_EQ(answerRows().size(), 3);
     });
+}
+
+TEST_F(QueryWindow, FetchesRowsAsTheOperatorScrollsAndInTheChosenFont)
+{
+    sql("insert into VENDITE (ID) with recursive N (I) as (select 5 from RDB$DATABASE union all "
+        "select I + 1 from N where I < 1000) select I from N");
+    work(
+        [&] {
+            EXPECT_LT(answerRows().size(), 300);
+            onNextDialog([](QWidget* dialog) { press(dialog, Qt::Key_Return); });
+            click(window, "ButtonFont");
+            EXPECT_TRUE(answerGrid()->font().bold());
+            for (int page = 0; page < 100; ++page)
+                press(window, Qt::Key_PageDown);
+            press(window, Qt::Key_F7);
+            EXPECT_EQ(answerRows().first(), "ID|1000");
+            press(window, Qt::Key_F7);
+            EXPECT_EQ(answerGrid()->currentIndex().row(), 999);
+        },
+        {.EseguiSubito = true});
 }
 
 TEST_F(QueryWindow, JoinsAndRemovesTables)

@@ -15,24 +15,28 @@ TElabAvanForm::TElabAvanForm(QWidget* owner, const Definition& definition, int l
 
     QLayout* structure = ui::column({
         commandButton("ButtonCampiVisibili", "&Campi visibili", CampiVisibili,
-                      {{locked, "la Query è bloccata!"}, {chained, "la Query è successiva!"}}),
+                      {{locked, "Attenzione: operazione non possibile, la Query è bloccata!"},
+                       {chained, "Attenzione: operazione non possibile, la Query è successiva!"}}),
         commandButton("ButtonBloccaQuery", "&Blocca Query", BloccaQuery,
-                      {{sideBySide, "la Query è affiancata!"}}),
+                      {{sideBySide, "Attenzione: operazione non possibile, la Query è affiancata!"}}),
     });
     QLayout* parts = ui::column({
         commandButton("ButtonQueryAffiancata", "Affiancamento tramite UNION", QueryAffiancata,
-                      {{!locked, "la Query deve essere bloccata!"}}),
-        commandButton("ButtonTogliQueryAffiancata", "&Togli query affiancata", TogliQueryAffiancata,
-                      {{!sideBySide, "la Query deve avere almeno un affiancamento!"}}),
+                      {{!locked, "Attenzione: operazione non possibile, la Query deve essere bloccata!"}}),
+        commandButton(
+            "ButtonTogliQueryAffiancata", "&Togli query affiancata", TogliQueryAffiancata,
+            {{!sideBySide,
+              "Attenzione: operazione non possibile, la Query deve avere almeno un affiancamento!"}}),
     });
     QLayout* chain = ui::column({
         commandButton("ButtonPassaPrecedente", "Passa a query &precedente", PassaPrecedente,
-                      {{!chained, "la Query non è successiva!"}, {level == 0, "nessuna query precedente!"}}),
+                      {{!chained, "Attenzione: operazione non possibile, la Query non è successiva!"},
+                       {level == 0, "Attenzione: operazione non possibile, nessuna query precedente!"}}),
         commandButton("ButtonPassaSuccessiva", "Passa a query &successiva", PassaSuccessiva, {}),
         commandButton("ButtonEliminaSuccessiva", "&Elimina query successiva", EliminaSuccessiva,
-                      {{!chained, "nessuna query successiva presente!"},
-                       {level == 0, "query iniziale!"},
-                       {locked, "query bloccata!"}}),
+                      {{!chained, "Attenzione: operazione non possibile, nessuna query successiva presente!"},
+                       {level == 0, "Attenzione: operazione non possibile, query iniziale!"},
+                       {locked, "Attenzione: operazione non possibile, query bloccata!"}}),
     });
     setLayout(
         ui::column({ui::group("Struttura", structure), ui::group("Query affiancate", parts),
@@ -48,7 +52,7 @@ QPushButton* TElabAvanForm::commandButton(const QString& name, const QString& ca
     ui::onClick(button, [this, command, refusals] {
         if (const auto refusal = std::ranges::find(refusals, true, &Refusal::applies);
             refusal != refusals.end())
-            return ui::showMessage(QString("Attenzione: operazione non possibile, ") + refusal->reason);
+            return ui::showMessage(refusal->message);
         command_ = command;
         accept();
     });

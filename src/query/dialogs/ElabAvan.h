@@ -25,7 +25,7 @@ public:
 private:
     struct Refusal {
         bool applies;
-        const char* reason;
+        const char* message;
     };
     QPushButton* commandButton(const QString& name, const QString& caption, AdvancedCommand command,
                                std::vector<Refusal> refusals);

@@ -73,6 +73,12 @@ ColumnLook* AnswerGrid::currentColumn() const
     return &(*look_)[field >= 0 ? field : std::max(horizontalHeader()->logicalIndexAt(0), 0)];
 }
 
+void AnswerGrid::goToFirstColumn()
+{
+    if (const Look shown = shownColumns(*look_); !shown.empty())
+        setCurrentIndex(model()->index(dataset()->currentRow(), shown.front().NCampo));
+}
+
 void AnswerGrid::useFont(const QFont& font)
 {
     setFont(font);
@@ -99,9 +105,8 @@ void AnswerGrid::applyLook()
                        (untouched ? std::min(column.Dim, widestAtFirst) : column.Dim) * characterWidth() +
                            cellMargins);
     }
-    if (const Look shown = shownColumns(*look_);
-        !shown.empty() && (!currentIndex().isValid() || isColumnHidden(currentIndex().column())))
-        setCurrentIndex(model()->index(dataset()->currentRow(), shown.front().NCampo));
+    if (!currentIndex().isValid() || isColumnHidden(currentIndex().column()))
+        goToFirstColumn();
     viewport()->update();
 }
 

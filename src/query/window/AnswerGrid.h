@@ -18,6 +18,7 @@ public:
     void display(db::Dataset& rows, Look& look, bool fillWidth);
     /// Of the current cell; null when there are no columns.
     ColumnLook* currentColumn() const;
+    void goToFirstColumn();
     void useFont(const QFont& font);
 
 signals:

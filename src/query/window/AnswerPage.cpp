@@ -66,6 +66,7 @@ void AnswerPage::SettaFormRisposta()
     fillMemoMenu();
     emit answerShown();
     arrange();
+    DBGrid2->goToFirstColumn();
 }
 
 void AnswerPage::VRVisualizza()
@@ -144,9 +145,8 @@ void AnswerPage::ButtonOrdinaClick()
 
 void AnswerPage::ButtonFontClick()
 {
-    QFont proposed = font();
-    proposed.setPointSize(9);
-    proposed.setBold(true);
+    // The dialog lists real families, and the window's font may name only an alias.
+    const QFont proposed(fontInfo().family(), 9, QFont::Bold);
     QFontDialog dialog(chosenFont_.value_or(proposed), this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -51,6 +51,8 @@ public:
 
     void reload()
     {
+        if (rows_ == definition_.size())
+            return emit dataChanged(index(0, 0), index(rows_ - 1, conditionColumn));
         beginResetModel();
         rows_ = static_cast<int>(definition_.size());
         endResetModel();
