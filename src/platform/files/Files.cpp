@@ -1,56 +1,21 @@
 #include "platform/files/Files.h"
 
 #include "platform/Error.h"
+#include "platform/files/Draft.h"
 #include "platform/files/Folder.h"
 #include "platform/text/Format.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdio>
 
 namespace torvi {
 namespace {
-
-/// A hidden file beside its target, which takes the target's name only when it is complete.
-class Draft {
-public:
-    explicit Draft(const QString& target)
-        : target_(target), file_(files::folderOf(target) + ".torvi" +
-                                 QString::number(QRandomGenerator::global()->generate64(), 36))
-    {
-        sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
-    }
-
-    ~Draft()
-    {
-        if (file_.isOpen())
-            file_.remove();
-    }
-
-    bool write(const QByteArray& bytes) { return sound_ = sound_ && file_.write(bytes) == bytes.size(); }
-
-    bool publish(const QDateTime& modified = {})
-    {
-        if (sound_ && modified.isValid())
-            file_.setFileTime(modified, QFile::FileModificationTime);
-        if (!sound_ || std::rename(QFile::encodeName(file_.fileName()), QFile::encodeName(target_)) != 0)
-            return false;
-        file_.close();
-        return true;
-    }
-
-private:
-    QString target_;
-    QFile file_;
-    bool sound_;
-};
 
 QString existingFolder(const QString& path)
 {
@@ -212,7 +177,7 @@ void writeAtomically(const QString& path, const QByteArray& content)
 {
     Draft draft(resolve(path));
     if (!draft.write(content) || !draft.publish())
-        throw Error(text::format("Impossibile scrivere il file \"%s\": %s", path, qt_error_string()));
+        failWriting(path);
 }
 
 void makeFolders(const QString& path)

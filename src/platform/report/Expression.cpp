@@ -85,9 +85,18 @@ Values::Values(const db::Params& params)
         set(param.name, param.value);
 }
 
+void Values::set(const QString& name, const db::Value& value)
+{
+    if (!values_.contains(name))
+        spellings_.insert(name.toUpper(), name);
+    values_.insert(name, value);
+}
+
 const db::Value* Values::find(const QString& name) const
 {
-    const auto found = values_.constFind(name);
+    auto found = values_.constFind(name);
+    if (found == values_.cend())
+        found = values_.constFind(spellings_.value(name.toUpper(), name));
     return found == values_.cend() ? nullptr : &*found;
 }
 
@@ -150,10 +159,11 @@ private:
                 return constant(textUntil(quote.front()));
         }
         if (take(u"["))
-            return reading(textUntil(u']').toUpper());
+            return reading(textUntil(u']'));
 
-        const QString word =
-            QStringView(rest_.begin(), std::ranges::find_if_not(rest_, isNameCharacter)).toString().toUpper();
+        const QString written =
+            QStringView(rest_.begin(), std::ranges::find_if_not(rest_, isNameCharacter)).toString();
+        const QString word = written.toUpper();
         rest_ = rest_.sliced(std::min(word.size(), rest_.size()));
         if (word.isEmpty())
             fail();
@@ -161,7 +171,7 @@ private:
             return constant(*number);
         if (isTruthValue(word))
             return constant(word == u"TRUE");
-        return take(u"(") ? call(word) : reading(word);
+        return take(u"(") ? call(word) : reading(written);
     }
 
     QString textUntil(QChar closing)
@@ -179,13 +189,13 @@ private:
 
     Node reading(const QString& name)
     {
-        names << name;
+        names << name.toUpper();
         return [name](const Context& context) {
             for (const Values* values : {&context.fields, &context.variables}) {
                 if (const db::Value* value = values->find(name))
                     return *value;
             }
-            throw Error(text::format("Il report usa il campo %s, che non esiste", name));
+            throw Error(text::format("Il report usa il campo %s, che non esiste", name.toUpper()));
         };
     }
 

@@ -6,19 +6,21 @@
 
 namespace torvi::report {
 
-/// Fields or variables by name, whatever its case.
+/// Fields or variables by name. Case counts only between names that differ in nothing else, as a column
+/// TIPORIGA does from a print's own TipoRiga.
 class Values {
 public:
     Values() = default;
     Values(const db::Params& params);
     Values(const db::Record& record) : Values(record.asParams()) {}
 
-    void set(const QString& name, const db::Value& value) { values_.insert(name.toUpper(), value); }
-    /// The name is in capitals. Null when nothing has it.
+    void set(const QString& name, const db::Value& value);
+    /// Null when nothing has it.
     const db::Value* find(const QString& name) const;
 
 private:
     QHash<QString, db::Value> values_;
+    QHash<QString, QString> spellings_; ///< By the name in capitals.
 };
 
 /// What an expression can see. A field hides a variable of the same name.

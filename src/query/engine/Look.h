@@ -15,6 +15,11 @@ struct ColumnLook {
     ColumnCode Raggruppa;
 
     QString title() const { return NomeCampo.left(Dim); }
+    /// Outside the grid, only floating-point fields take their digit grouping.
+    bool groups(const db::Field& field) const
+    {
+        return field.type == db::FieldType::Float && Raggruppa.grouping != Grouping::Plain;
+    }
 
     bool operator==(const ColumnLook&) const = default;
 };

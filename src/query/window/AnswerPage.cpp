@@ -64,7 +64,6 @@ void AnswerPage::SettaFormRisposta()
     chosenFont_.reset();
     DBGrid2->useFont(font());
     fillMemoMenu();
-    emit answerShown();
     arrange();
     DBGrid2->goToFirstColumn();
 }

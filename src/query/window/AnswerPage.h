@@ -41,8 +41,6 @@ public:
     QPushButton* const ButtonCappotta = ui::button("ButtonCappotta", {}, QStyle::SP_FileDialogDetailedView);
 
 signals:
-    /// `SettaFormRisposta` has run; `lookChanged` follows.
-    void answerShown();
     /// A print project made before this no longer matches what is shown.
     void lookChanged();
 

@@ -1,6 +1,8 @@
 #include "query/window/IBLQuery.h"
 
 #include "query/RecordReturn.h"
+#include "query/chart/Grafico.h"
+#include "query/export/AnswerExporter.h"
 #include "query/history/LinkedQueries.h"
 #include "query/window/AnswerPage.h"
 #include "query/window/DefinitionPage.h"
@@ -63,6 +65,13 @@ void TIBLQueryForm::connectAnswerPage()
         else
             answerPage_->MostraUnRecord();
     });
+
+    ui::onClick(answerPage_->ButtonEsporta, [this] {
+        AnswerExporter(this, TabRispTmp, settings_, options_).ButtonEsportaClick(engine_.TabPrincipale);
+    });
+    ui::onClick(answerPage_->ButtonGrafico, [this] { TGraficoForm(this, TabRispTmp, options_).showModal(); });
+    ui::onClick(answerPage_->ButtonStampa, [this] { ButtonStampaClick(); });
+    connect(answerPage_, &AnswerPage::lookChanged, this, [this] { printer_.forgetProject(); });
 }
 
 void TIBLQueryForm::FormActivate()
@@ -145,6 +154,15 @@ void TIBLQueryForm::ButtonRitornaClick()
 {
     if (returnRecord(TabRispTmp, *options_.recordReturn, openerTable_))
         accept();
+}
+
+void TIBLQueryForm::ButtonStampaClick()
+{
+    PrintSource source{answerPage_->shownRows(), answerPage_->shownLook(), engine_.TabPrincipale,
+                       answerPage_->chosenFont()};
+    if (answerPage_->showsOneRecord())
+        source.longestDato = answerPage_->longestDato();
+    printer_.ButtonStampaClick(source);
 }
 
 void TIBLQueryForm::PrecedenteClick()

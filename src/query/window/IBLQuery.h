@@ -5,6 +5,7 @@
 #include "query/QueryOptions.h"
 #include "query/QuerySettings.h"
 #include "query/history/StoredQuery.h"
+#include "query/print/AnswerPrinter.h"
 
 class QStackedWidget;
 
@@ -36,6 +37,7 @@ private:
     void ButtonEseguiClick();
     void ButtonRitornaQueryClick();
     void ButtonRitornaClick();
+    void ButtonStampaClick();
     void PrecedenteClick();
     void SuccessivaClick();
 
@@ -46,6 +48,7 @@ private:
     Definition TabIntTmp;
     AnswerSet TabRispTmp;
     std::unique_ptr<StoredQuery> stored_; ///< Only in history mode.
+    AnswerPrinter printer_{this, options_};
 
     QStackedWidget* pages_;
     DefinitionPage* definitionPage_;

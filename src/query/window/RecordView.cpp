@@ -12,7 +12,7 @@ QStringList linesOf(const db::Record& record, const ColumnLook& column)
 {
     const db::Field& field = record.field(column.NCampo);
     const db::Value value = record.value(column.NCampo);
-    if (field.type == db::FieldType::Float && column.Raggruppa.grouping != Grouping::Plain)
+    if (column.groups(field))
         return {groupedNumber(value.number(), column.Raggruppa.grouping)};
     if (field.isBlob() && !value.text().isEmpty())
         return wrappedLines(value.text(), datoWidth);

@@ -1,0 +1,72 @@
+#include "platform/files/Draft.h"
+
+#include "platform/Error.h"
+#include "platform/files/Paths.h"
+#include "platform/text/Format.h"
+
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace torvi::files {
+namespace {
+
+bool takeName(const QString& file, const QString& target)
+{
+    return std::rename(QFile::encodeName(file), QFile::encodeName(target)) == 0;
+}
+
+} // namespace
+
+Draft::Draft(const QString& target)
+    : target_(target),
+      file_(folderOf(target) + ".torvi" + QString::number(QRandomGenerator::global()->generate64(), 36))
+{
+    sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
+}
+
+Draft::~Draft()
+{
+    if (file_.isOpen())
+        file_.remove();
+}
+
+bool Draft::write(const QByteArray& bytes)
+{
+    return sound_ = sound_ && file_.write(bytes) == bytes.size();
+}
+
+bool Draft::publish(const QDateTime& modified)
+{
+    if (sound_ && modified.isValid())
+        file_.setFileTime(modified, QFile::FileModificationTime);
+    if (!sound_ || !takeName(file_.fileName(), target_))
+        return false;
+    file_.close();
+    return true;
+}
+
+ScratchFolder::ScratchFolder(const QString& target)
+    : target_(QFileInfo(resolve(target)).absoluteFilePath()), folder_(folderOf(target_) + ".torviXXXXXX")
+{
+    if (!folder_.isValid())
+        failWriting(target);
+}
+
+QString ScratchFolder::path(const QString& name) const
+{
+    return join(folder_.path(), name);
+}
+
+void ScratchFolder::publish(const QString& name) const
+{
+    if (!takeName(path(name), target_))
+        failWriting(target_);
+}
+
+void failWriting(const QString& path)
+{
+    throw Error(text::format("Impossibile scrivere il file \"%s\": %s", path, qt_error_string()));
+}
+
+} // namespace torvi::files

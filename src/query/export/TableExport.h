@@ -1,0 +1,18 @@
+#pragma once
+
+#include "query/engine/AnswerSet.h"
+
+namespace torvi::query {
+
+/// Copies the answer into a new table of its database, and tells the operator how it went. Only a table whose
+/// name begins with TMP may be replaced, and only after a question.
+bool CreaCopiaTabellaExportFDB(AnswerSet& answer, const QString& name);
+
+enum class TableFormat { Paradox, DBF };
+
+/// Copies the rows into a table file, making its folder, or throws. Timestamps become dates. Returns its
+/// path.
+QString CreaCopiaTabellaExport(db::Dataset& rows, TableFormat format, const QString& name,
+                               const QString& folder);
+
+} // namespace torvi::query

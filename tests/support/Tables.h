@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace torvi::test {
+
+/// The rows of an xlsx, xls or dbf file, headings first, as `read_table.py` prints them:
+/// "'text'|1.5|2024-12-31".
+QStringList readTable(const QString& path);
+
+} // namespace torvi::test
