@@ -34,7 +34,7 @@ QString scannerHelp()
 4) A volte la lunghezza del codice è 11 caratteri ma al posto del primo carattere viene riconosciuto "5"
 
 Azioni:
-- Conversione di tutti i caratteri in maiuscolo
+- Conversione di tutti i caratteri in maiscuolo
 - Controllo se il codice ha lunghezza 10 e il primo carattere non è %. Se affermativo aggiunge al codice il carattere % all'inizio.
 - Controllo se il codice ha lunghezza 11 (se il primo carattere comincia con "5", lo converte in "%"). Se affermativo prosegue come proseguiva prima altrimenti segnala un errore: "RILEVATA LETTURA ANOMALA - SI PREGA DI RIPETERE")";
 }

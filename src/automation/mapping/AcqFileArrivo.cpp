@@ -80,7 +80,7 @@ void TAcqFileArrivo::AggiornaFile(const IncomingDrawing& drawing)
     moveDrawing(drawing.file.path, target);
 }
 
-void TAcqFileArrivo::InserisciMappature(const IncomingDrawing& drawing,
+void TAcqFileArrivo::InserisciMappatura(const IncomingDrawing& drawing,
                                         const std::vector<ArticleReference>& combinations)
 {
     const QString target = requireMovable(drawing);

@@ -39,7 +39,7 @@ public:
     // For the handler. They throw before changing anything when the drawing has vanished, or is already the
     // DXF folder's.
     void AggiornaFile(const IncomingDrawing& drawing);
-    void InserisciMappature(const IncomingDrawing& drawing,
+    void InserisciMappatura(const IncomingDrawing& drawing,
                             const std::vector<ArticleReference>& combinations);
 
     /// The drawing of that article and model without an alternative article.

@@ -244,7 +244,7 @@ bool TMappaFileDxfForm::NuovoFile(TAcqFileArrivo& Arrivo, const IncomingDrawing&
     TMappaFileDxFAcqFileDaMappareForm dialog(this, module(), Arrivo, drawing);
     const ui::Answer answer = dialog.showModal();
     if (answer == ui::Answer::Ok || answer == ui::Answer::Yes)
-        Arrivo.InserisciMappature(drawing, dialog.combinations);
+        Arrivo.InserisciMappatura(drawing, dialog.combinations);
     return answer != ui::Answer::Cancel;
 }
 
