@@ -8,7 +8,7 @@
 namespace torvi::documents {
 namespace {
 
-/// Nothing as soon as one text cannot be decoded, so that no random code is drawn for an unknown season.
+/// Nothing as soon as one text cannot be decoded, and the later ones are not tried.
 std::optional<NewArticle> decodeArticle(const CustomerCode& code)
 {
     NewArticle article{.code = code.articleCode(), .code2 = code.secondCode(), .extension = code.extension()};
