@@ -1,6 +1,7 @@
 #include "documents/einvoice/InvoiceTest.h"
 #include "documents/exemptions/Letter.h"
 #include "documents/exemptions/Plafond.h"
+#include "session/helpers/Dates.h"
 #include "support/Widgets.h"
 
 namespace torvi::test {
@@ -57,6 +58,7 @@ TEST_F(Exemptions, AreCheckedAgainstTheLetter)
         const char* message;
     } cases[] = {
         {exempted, 1000, day, {}, Sound, ""},
+        {exempted, 1, noDate, {}, Sound, ""},
         {exempted, 1, day.addDays(-1), {}, Warning, "dopo il 04/03/2024"},
         {exempted, 1000.01, {}, {}, Warning, "Il plafond disponibile non consente"},
         {creditNote, 2000, {}, {}, Sound, ""},

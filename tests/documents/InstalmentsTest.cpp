@@ -94,6 +94,10 @@ TEST_F(Instalments, AreFoundByLineAndSupplier)
     EXPECT_TRUE(VerificaEsistenzaScadOrdFor(session(), other, "F1"));
     EXPECT_FALSE(VerificaEsistenzaScadOrdFor(session(), other, "F2"));
     EXPECT_FALSE(VerificaEsistenzaScadFor(session(), other, "F1"));
+
+    sql("update SCADCLI set LINEADOCUMENTO = null");
+    EXPECT_TRUE(VerificaEsistenzaScadCli(session(), {day, "0007", {}}));
+    EXPECT_FALSE(VerificaEsistenzaScadCli(session(), own));
 }
 
 TEST_F(Instalments, MustAddUpToWhatIsDue)

@@ -59,10 +59,9 @@ QString ComponiPercorsoFTE(TTabXForm& session, const QString& base, QDate date)
 
 QString issuedFile(TTabXForm& session, int invoiceId)
 {
-    const auto invoice =
-        db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-            .first("select DATADOCUMENTO, PROGRESSIVOFTELETTRONICA from FATTURE where ID = :id",
-                   {{"id", invoiceId}});
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const auto invoice = committed.first(
+        "select DATADOCUMENTO, PROGRESSIVOFTELETTRONICA from FATTURE where ID = :id", {{"id", invoiceId}});
     if (!invoice)
         throw Error("Documento non trovato");
 
@@ -75,11 +74,12 @@ QString issuedFile(TTabXForm& session, int invoiceId)
 
 QString receivedFile(TTabXForm& session, int purchaseInvoiceId)
 {
-    const auto entry =
-        db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-            .first("select NOMEFILEXML, DATADOCUMENTO from LOGFEFORN where IDFATTURATORVINA = :id "
-                   "order by DATAORAACQUISIZIONE desc",
-                   {{"id", purchaseInvoiceId}});
+    constexpr char select[] = R"(
+        select NOMEFILEXML, DATADOCUMENTO from LOGFEFORN
+        where IDFATTURATORVINA = :id
+        order by DATAORAACQUISIZIONE desc)";
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const auto entry = committed.first(select, {{"id", purchaseInvoiceId}});
     if (!entry)
         throw Error("Documento non trovato nel log dei documenti scaricati");
     const QString logged = entry->text("NOMEFILEXML");

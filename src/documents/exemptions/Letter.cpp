@@ -4,13 +4,14 @@
 #include "documents/exemptions/Plafond.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
+#include "session/helpers/Dates.h"
 #include "session/helpers/Numbers.h"
 
 namespace torvi::exemptions {
 namespace {
 
 struct Standing {
-    bool isExpired() const { return end.isValid() && date > end; }
+    bool isExpired() const { return DataValida(end) && date > end; }
 
     QDate date, end, protocolDate;
     double plafond = 0, used = 0;
@@ -73,13 +74,12 @@ QString ComponiDicituraLettEs(TTabXForm& session, const QString& customer, const
 QString ComponiRiepilogoDatiEs(TTabXForm& session, const QString& customer, QDate date)
 {
     // The outer join gives a customer who does not exist a row of nulls.
-    const db::Row letter = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-                               .first(R"(
+    constexpr char select[] = R"(
         select NUMPROTLETTESIVA, DATALETTESIVA, PROTOCOLLOESAGENZIAENTRATE, DATAPROTESAGENZIAENTRATE,
                DATAFINEESENZIONE, PLAFOND
-        from RDB$DATABASE left join CLIENTI on CODICE = :customer)",
-                                      {{"customer", customer}})
-                               .value();
+        from RDB$DATABASE left join CLIENTI on CODICE = :customer)";
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const db::Row letter = committed.first(select, {{"customer", customer}}).value();
     return text::format("Rif. lettera cli.: %s\r"
                         "Fine esenzione: %s\r"
                         "Plafond: %s\r"
@@ -94,16 +94,16 @@ Verdict CheckEsenzioneIVA(TTabXForm& session, int invoiceId)
     const auto vatCode = exemptionVatCode(session);
     if (!vatCode)
         return {};
-    const auto invoice = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-                             .first(R"(
+    constexpr char select[] = R"(
         select F.DATADOCUMENTO, F.CODICECLIENTE, C.PLAFOND, C.DATAFINEESENZIONE, C.DATAPROTESAGENZIAENTRATE,
                (select count(*) from RIGHE R where R.CODICEFATTURA = F.ID and R.CODIVA = :vat) as RIGHEESENTI
         from FATTURE F
         join CLIENTI C on C.CODICE = F.CODICECLIENTE
         join LINEE L on L.NOME = F.LINEA
         left join TIPIDOC T on T.TIPODOCUMENTO = F.TIPODOCUMENTO
-        where F.ID = :id and L.CONCORREPLAFONDLETTESIVA = 1 and T.FATTURANOTACREDITO is distinct from 'N')",
-                                    {{"id", invoiceId}, {"vat", vatCode}});
+        where F.ID = :id and L.CONCORREPLAFONDLETTESIVA = 1 and T.FATTURANOTACREDITO is distinct from 'N')";
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const auto invoice = committed.first(select, {{"id", invoiceId}, {"vat", vatCode}});
     if (!invoice)
         return {};
 
@@ -122,10 +122,11 @@ bool CheckBolloEsenzioneIVA(TTabXForm& session, int invoiceId)
     const double threshold = text::parseNumber(session.ValoreTabX("MinimoPerBollo")).value_or(0);
     if (!vatCode || threshold == 0)
         return true;
-    const auto invoice = session.IBTransaction1.first(R"(
-        select F.BOLLO, (select sum(R.IMPORTO) from RIGHE R where R.CODICEFATTURA = F.ID and R.CODIVA = :vat) as ESENTE
-        from FATTURE F where F.ID = :id)",
-                                                      {{"id", invoiceId}, {"vat", vatCode}});
+    constexpr char select[] = R"(
+        select F.BOLLO,
+               (select sum(R.IMPORTO) from RIGHE R where R.CODICEFATTURA = F.ID and R.CODIVA = :vat) as ESENTE
+        from FATTURE F where F.ID = :id)";
+    const auto invoice = session.IBTransaction1.first(select, {{"id", invoiceId}, {"vat", vatCode}});
     return !invoice || invoice->text("BOLLO") == u"Bollo" ||
            Arrotonda(2, invoice->number("ESENTE")) <= Arrotonda(2, threshold);
 }

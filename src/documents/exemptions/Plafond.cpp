@@ -14,14 +14,14 @@ std::optional<double> totalUnder(TTabXForm& session, const AgencyLetter& letter,
     const auto vatCode = exemptionVatCode(session);
     if (!vatCode || letter.customer.isEmpty() || letter.protocol.isEmpty())
         return std::nullopt;
-    const db::Value total = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-                                .scalar(sum + R"(
+    constexpr char ofTheLetter[] = R"(
         where H.CODICECLIENTE = :customer and H.PROTOCOLLOESAGENZIAENTRATE = :protocol
-          and H.DATAPROTESAGENZIAENTRATE is not distinct from :date and R.CODIVA = :vat)",
-                                        {{"customer", letter.customer},
-                                         {"protocol", letter.protocol},
-                                         {"date", letter.date},
-                                         {"vat", vatCode}});
+          and H.DATAPROTESAGENZIAENTRATE is not distinct from :date and R.CODIVA = :vat)";
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const db::Value total = committed.scalar(sum + ofTheLetter, {{"customer", letter.customer},
+                                                                 {"protocol", letter.protocol},
+                                                                 {"date", letter.date},
+                                                                 {"vat", vatCode}});
     return total.isNull() ? std::nullopt : std::optional(total.number());
 }
 
@@ -46,13 +46,12 @@ PlafondState checkPlafond(TTabXForm& session, const char* table, int id, bool sh
 {
     if (!exemptionVatCode(session))
         return PlafondState::NotChecked;
-    const auto header = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-                            .first(text::format(R"(
+    constexpr char select[] = R"(
         select H.CODICECLIENTE, H.PROTOCOLLOESAGENZIAENTRATE, H.DATAPROTESAGENZIAENTRATE, C.PLAFOND
         from %s H join CLIENTI C on C.CODICE = H.CODICECLIENTE
-        where H.ID = :id and H.PROTOCOLLOESAGENZIAENTRATE <> '' and C.PLAFOND <> 0)",
-                                                table),
-                                   {{"id", id}});
+        where H.ID = :id and H.PROTOCOLLOESAGENZIAENTRATE <> '' and C.PLAFOND <> 0)";
+    const auto header = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
+                            .first(text::format(select, table), {{"id", id}});
     if (!header)
         return PlafondState::NotChecked;
 
@@ -90,18 +89,17 @@ double TotalePlafondCumulato(TTabXForm& session, const QString& customer, QDate 
     const auto vatCode = exemptionVatCode(session);
     if (!vatCode)
         return 0;
-    return db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-        .scalar(
-            R"(
+    constexpr char select[] = R"(
         select sum(iif(T.FATTURANOTACREDITO = 'N', -R.IMPORTO, R.IMPORTO))
         from FATTURE F
         join RIGHE R on R.CODICEFATTURA = F.ID
         join LINEE L on L.NOME = F.LINEA
         join TIPIDOC T on T.LINEA = F.LINEA and T.TIPODOCUMENTO = F.TIPODOCUMENTO
         where F.CODICECLIENTE = :customer and F.DATADOCUMENTO between :first and :last
-          and R.CODIVA = :vat and L.CONCORREPLAFONDLETTESIVA = 1)",
-            {{"customer", customer}, {"first", QDate(date.year(), 1, 1)}, {"last", date}, {"vat", vatCode}})
-        .number();
+          and R.CODIVA = :vat and L.CONCORREPLAFONDLETTESIVA = 1)";
+    const db::Params values = {
+        {"customer", customer}, {"first", QDate(date.year(), 1, 1)}, {"last", date}, {"vat", vatCode}};
+    return db::Transaction(session.IBDatabase1, db::mask::serverDefault).scalar(select, values).number();
 }
 
 std::optional<double> TotalePlafondLettEsFT(TTabXForm& session, const AgencyLetter& letter)

@@ -5,7 +5,7 @@
 namespace torvi::documents {
 namespace {
 
-// The server uses the indexes of numbering.sql only for exactly this expression.
+// The server uses the indexes of schema/company/indexes/numbering.sql only for exactly this expression.
 const QString sortKey = "(LINEA || '|' || extract(year from DATADOCUMENTO) || '|' || "
                         "(10 + char_length(coalesce(NDOCUMENTO, ''))) || coalesce(NDOCUMENTO, ''))";
 constexpr int longerThanAnyNumber = 89;

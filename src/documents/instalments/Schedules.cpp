@@ -54,14 +54,14 @@ bool ValidaTotScadenzeFTE(TTabXForm& session, int invoiceId)
     if (mode == Never)
         return true;
 
-    const auto invoice = db::Transaction(session.IBDatabase1, db::mask::serverDefault)
-                             .first(R"(
+    constexpr char select[] = R"(
         select coalesce(F.TOTNETTODAPAGARE, F.TOTALEDOCUMENTO) as DOVUTO, F.SCONTOMAGGIORAZIONE,
                (select sum(S.IMPORTORATA) from SCADCLI S
                 where S.DATADOCUMENTO = F.DATADOCUMENTO and S.NUMERODOCUMENTO = F.NDOCUMENTO
                   and S.LINEADOCUMENTO in (nullif(F.LINEA, ''), :noLine)) as RATE
-        from FATTURE F where F.ID = :id)",
-                                    {{"id", invoiceId}, {"noLine", noLine}});
+        from FATTURE F where F.ID = :id)";
+    db::Transaction committed(session.IBDatabase1, db::mask::serverDefault);
+    const auto invoice = committed.first(select, {{"id", invoiceId}, {"noLine", noLine}});
     if (!invoice)
         return true;
 

@@ -39,18 +39,16 @@ ArticleLookup missing(SessionCell session)
 ArticleLookup findArticle(SessionCell session, const TDataModuleMagF& warehouse, const QString& code,
                           const QString& extension)
 {
-    const auto row =
-        db::Transaction(session->IBDatabase1)
-            .first(
-                "select " + articleColumns +
-                    ", A.NOTE, P.QUANTITAPRESENTE from ANAMAG A "
-                    "left join PROGMAG P on P.CODICE = A.CODICE and P.ESTENSIONE is not distinct from A.ESTENSIONE "
-                    "and P.MAGAZZINO = :warehouse and P.IDAPERTURA = :opening "
-                    "where A.CODICE = :code and A.ESTENSIONE is not distinct from :extension",
-                {{"code", code},
-                 {"extension", db::nullIfEmpty(extension)},
-                 {"warehouse", warehouse.MagazzinoCorrente},
-                 {"opening", warehouse.IDAperturaCorrente}});
+    const QString select = "select " + articleColumns + R"(, A.NOTE, P.QUANTITAPRESENTE
+        from ANAMAG A
+        left join PROGMAG P on P.CODICE = A.CODICE and P.ESTENSIONE is not distinct from A.ESTENSIONE
+                           and P.MAGAZZINO = :warehouse and P.IDAPERTURA = :opening
+        where A.CODICE = :code and A.ESTENSIONE is not distinct from :extension)";
+    db::Transaction committed(session->IBDatabase1);
+    const auto row = committed.first(select, {{"code", code},
+                                              {"extension", db::nullIfEmpty(extension)},
+                                              {"warehouse", warehouse.MagazzinoCorrente},
+                                              {"opening", warehouse.IDAperturaCorrente}});
     if (!row) {
         const ArticleLookup outcome = missing(session);
         if (!outcome.message.isEmpty())

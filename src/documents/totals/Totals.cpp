@@ -1,6 +1,7 @@
 #include "documents/totals/Totals.h"
 
 #include "documents/rows/Discounts.h"
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "session/helpers/Database.h"
@@ -52,15 +53,10 @@ struct HeaderUpdate {
 
 bool write(db::Transaction& transaction, const HeaderUpdate& update, bool commit, const QString& failure)
 {
-    QStringList assignments;
-    for (const db::Param& column : update.columns)
-        assignments << column.name + " = :" + column.name;
-    db::Params values = update.columns;
-    values.push_back({"id", update.id});
+    const QString statement = text::format("update %s set %s where ID = :id", tablesOf(update.kind).header,
+                                           db::assignments(update.columns));
     try {
-        if (transaction.execute(text::format("update %s set %s where ID = :id", tablesOf(update.kind).header,
-                                             assignments.join(", ")),
-                                values) > 0) {
+        if (transaction.execute(statement, db::joined(update.columns, {{"id", update.id}})) > 0) {
             if (commit)
                 transaction.commitRetaining();
             return true;
@@ -241,14 +237,10 @@ double orderAmountToPay(db::Transaction& transaction, DocumentKind kind, int id)
             "from %s R left join CODIVA V on V.CODICE = R.CODIVA where R.%s = :id group by 1 order by 1 desc",
             tables.rows, tables.rowsKey),
         {{"id", id}});
-    const double charges =
-        transaction
-            .scalar(
-                text::format(
-                    "select coalesce(SPESETRASPORTO, 0) + coalesce(SPESEIMBALLO, 0) from %s where ID = :id",
-                    tables.header),
-                {{"id", id}})
-            .number();
+    const QString selectCharges =
+        text::format("select coalesce(SPESETRASPORTO, 0) + coalesce(SPESEIMBALLO, 0) from %s where ID = :id",
+                     tables.header);
+    const double charges = transaction.scalar(selectCharges, {{"id", id}}).number();
 
     const auto withVat = [](double amount, double rate) { return amount + amount / 100 * rate; };
     double total = withVat(charges, rates.empty() ? 0 : rates.front().number("ALIQUOTA"));

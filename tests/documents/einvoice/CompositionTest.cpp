@@ -201,6 +201,26 @@ TEST_F(Composition, TracesRowsToTheirNotesOrdersAndInvoices)
     EXPECT_THAT(referencesOf(credit.RifDDT), IsEmpty());
 }
 
+TEST_F(Composition, TakesWithholdingCodeKindAndRefundAccountFromTheCustomer)
+{
+    addRow("Borsa", 100);
+    addInstalment(122, "30/04/2024");
+    sql(R"(
+        update FATTURE set TIPODOCUMENTO = 'NOTA', PERCRITACC = 20, RITACC = 20, CAUSALEPAG_RITACC = 'L1';
+        update CLIENTI set TIPOPERSONA_RITACC = 'RT02', INFO13 = 'EAN', CODICEIBAN = 'IT02', DESCRIZIONEBANCA = 'Banca Sua';
+        insert into PAGAMENT (CODICE, MODALITAPAGAMENTO) values (60, 'MP05');
+        insert into BANCHE values (1, 'Banca Nostra', 'IT01'))");
+    setSetting("FTE_PersTipoCodArt", "1");
+
+    const TFTE_Documento credit = compose();
+    EXPECT_EQ(credit.TipoRitenuta, fte::WithholdingKind::RT02);
+    EXPECT_EQ(credit.CausalePagamento, fte::WithholdingReason::L1);
+    EXPECT_EQ(credit.ImportoTotaleDocumento, 122);
+    EXPECT_EQ(credit.RigaN(0).CodiceTipo, "EAN");
+    EXPECT_EQ(credit.Pagamenti.at(0).IBAN, "IT02");
+    EXPECT_EQ(credit.Pagamenti.at(0).IstitutoFinanziario, "Banca Sua");
+}
+
 TEST_F(Composition, FitsAForeignBuyerToTheFile)
 {
     setSetting("FTE_PIAutomaticaCliExtraUE", "1");

@@ -163,6 +163,18 @@ TEST_F(Transmission, ReportsNoBlueNextFailureAsSent)
     EXPECT_EQ(files::read(month + "/a.xml"), "<a/>");
 }
 
+TEST_F(Transmission, HidesAnAccentedPasswordHoweverItIsEchoed)
+{
+    setSetting("FTE_Piattaforma", "4");
+    fte::storeIntermediaryPassword(session(), "caffè.77");
+    for (const QByteArray& echo :
+         {QByteArray("printf %s \"$6!\" >&2"),
+          reply("{\"success\":false,\"Error\":{\"error\":\"Password=caff\xE8.77!\"}}")}) {
+        scriptBlueNext("ValidateFile", echo);
+        EXPECT_THAT(errorOf([&] { send(); }), HasText("Password=***!"));
+    }
+}
+
 TEST_F(Transmission, SendsNoTextButTheZips)
 {
     for (const char* encoder : {"exit 1", "echo UEsD >\"$2\""}) {

@@ -49,12 +49,11 @@ void addDiscounts(Draft& draft)
 
 QString descriptionOf(Draft& draft, const Charge& charge)
 {
-    return draft.transaction
-        .scalar(
-            "select DESCRIZIONE1 from ANAMAG where CODICE = :code and coalesce(ESTENSIONE, '') = :extension",
-            {{"code", draft.session.ValoreTabX(charge.articleSetting)},
-             {"extension", draft.session.ValoreTabX(charge.extensionSetting)}})
-        .text();
+    constexpr char select[] =
+        "select DESCRIZIONE1 from ANAMAG where CODICE = :code and coalesce(ESTENSIONE, '') = :extension";
+    const db::Params article = {{"code", draft.session.ValoreTabX(charge.articleSetting)},
+                                {"extension", draft.session.ValoreTabX(charge.extensionSetting)}};
+    return draft.transaction.scalar(select, article).text();
 }
 
 void addCharges(Draft& draft)
@@ -73,12 +72,12 @@ void addCharges(Draft& draft)
 TFTE_RiepilogoIVA& article15Row(Draft& draft)
 {
     const QString& ofLine = draft.terms.article15VatCode;
-    const auto code = draft.transaction.first(
-        text::format(
-            "select ALIQUOTA, CLASSSP2017, ESIGIBILITAIVA, %s as RIFERIMENTO from CODIVA where CODICE = :code",
-            draft.options.legalReferenceColumn),
-        {{"code", db::nullIfEmpty(ofLine.isEmpty() ? draft.session.ValoreTabX("FTE_CodIVABollo") : ofLine)}});
-    const TFTE_RiepilogoIVA wanted = code ? summaryRowOf(*code) : TFTE_RiepilogoIVA();
+    const QString code = ofLine.isEmpty() ? draft.session.ValoreTabX("FTE_CodIVABollo") : ofLine;
+    const QString select = text::format(
+        "select ALIQUOTA, CLASSSP2017, ESIGIBILITAIVA, %s as RIFERIMENTO from CODIVA where CODICE = :code",
+        draft.options.legalReferenceColumn);
+    const auto vat = draft.transaction.first(select, {{"code", db::nullIfEmpty(code)}});
+    const TFTE_RiepilogoIVA wanted = vat ? summaryRowOf(*vat) : TFTE_RiepilogoIVA();
 
     auto& summary = draft.document.RiepilogoIVA;
     const auto found = std::ranges::find_if(summary, [&](const TFTE_RiepilogoIVA& row) {

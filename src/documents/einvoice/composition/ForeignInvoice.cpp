@@ -34,12 +34,12 @@ ForeignInvoice read(const QString& description, qsizetype numberStart, qsizetype
 
 ForeignInvoice RiconosciDatiFTEsteraColl(db::Transaction& transaction, int invoiceId)
 {
+    constexpr char select[] = R"(
+        select DESCRIZIONE from RIGHE
+        where CODICEFATTURA = :id and DESCRIZIONE containing :mark
+        order by NRIGA)";
     const QString description =
-        transaction
-            .scalar(
-                "select DESCRIZIONE from RIGHE where CODICEFATTURA = :id and DESCRIZIONE containing :mark order by NRIGA",
-                {{"id", invoiceId}, {"mark", QString(numberMark)}})
-            .text();
+        transaction.scalar(select, {{"id", invoiceId}, {"mark", QString(numberMark)}}).text();
     if (description.isEmpty())
         return {.Errore = "Riga testo con tag non trovata"};
 

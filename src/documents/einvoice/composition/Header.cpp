@@ -11,7 +11,7 @@ constexpr double stampDuty = 2;
 
 std::optional<db::Row> readHeader(Draft& draft)
 {
-    return draft.transaction.first(R"(
+    constexpr char select[] = R"(
         select F.DATADOCUMENTO, F.NDOCUMENTO, F.PROGRESSIVOFTELETTRONICA, coalesce(F.DIVISA, 'EUR') as DIVISA,
                F.CODICECLIENTE, F.NOTE, F.BOLLO, F.PERCSCONTO, F.SPESEBANCARIE, F.SPESETRASPORTO,
                F.SPESEIMBALLO, F.ARTICOLO15A, F.ARTICOLO15B, F.ARROTONDAMENTO, F.SCONTOMAGGIORAZIONE,
@@ -28,8 +28,8 @@ std::optional<db::Row> readHeader(Draft& draft)
         left join TIPIDOC T on T.LINEA = F.LINEA and T.TIPODOCUMENTO = F.TIPODOCUMENTO
         left join LINEE L on L.NOME = F.LINEA
         left join FATTURE R on R.ID = F.IDFATTURARIF
-        where F.ID = :id)",
-                                   {{"id", draft.invoiceId}});
+        where F.ID = :id)";
+    return draft.transaction.first(select, {{"id", draft.invoiceId}});
 }
 
 InvoiceTerms termsOf(const db::Record& header)

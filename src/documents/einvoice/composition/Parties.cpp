@@ -80,13 +80,11 @@ TFTE_Cedente companyAsSeller(TTabXForm& session)
 
 TFTE_Cedente supplierAsSeller(TTabXForm& session, db::Transaction& transaction, const QString& supplier)
 {
-    const db::Row row = transaction
-                            .first(R"(
+    constexpr char select[] = R"(
         select CF, PI, PIESTERA, RAGSOC, PFCOGNOME, PFNOME, INDIRIZZO, NUMEROCIVICO, CITTA, CAP, PROVINCIA,
                CODICEPAESE, NAZIONE, REGIMEFISCALE
-        from RDB$DATABASE left join FORNITO on CODICE = :supplier)",
-                                   {{"supplier", supplier}})
-                            .value();
+        from RDB$DATABASE left join FORNITO on CODICE = :supplier)";
+    const db::Row row = transaction.first(select, {{"supplier", supplier}}).value();
     auto seller = partyOf<TFTE_Cedente>(session, row);
     seller.RegimeFiscale = DecodificaRegimeFiscale(row.text("REGIMEFISCALE"));
     if (seller.Nazione != u"IT" && seller.CAP.size() != postalCodeLength)

@@ -25,7 +25,7 @@ RowSource rowSource(const Draft& draft)
 db::Statement selectRows(Draft& draft)
 {
     const RowSource source = rowSource(draft);
-    return draft.transaction.select(text::format(R"(
+    constexpr char select[] = R"(
         select R.CODICEARTICOLO, R.ESTENSIONECODICE, R.DESCRIZIONE, R.UDM, R.QUANTITA, R.PREZZOUNITARIO,
                R.SCONTO, R.SCONTO2, R.SCONTO3, R.IMPORTO, R.RIFDDT, R.RIFMOVORD, V.ALIQUOTA, V.CLASSSP2017,
                D.NDOCUMENTO, D.DATADOCUMENTO, O.NUMEROORDINECLI, O.DATAORDINECLI
@@ -35,8 +35,8 @@ db::Statement selectRows(Draft& draft)
         left join MOVORD M on M.ID = R.RIFMOVORD
         left join ORDC O on O.ID = M.RIFIDDOC
         where R.%s = :key and R.DESCRIZIONE <> ''
-        order by %s)",
-                                                 source.table, source.keyColumn, source.order),
+        order by %s)";
+    return draft.transaction.select(text::format(select, source.table, source.keyColumn, source.order),
                                     {{"key", source.key}});
 }
 
@@ -145,13 +145,14 @@ private:
 void fillVatSummary(Draft& draft)
 {
     const RowSource source = rowSource(draft);
-    const QString groups = text::format(R"(
+    constexpr char select[] = R"(
         select V.ALIQUOTA, V.CLASSSP2017, V.%s as RIFERIMENTO, V.ESIGIBILITAIVA, sum(R.IMPORTO) as IMPONIBILE
         from %s R left join CODIVA V on V.CODICE = R.CODIVA
         where R.%s = :key and R.IMPORTO <> 0
         group by 1, 2, 3, 4
-        order by 5 desc, 1 desc nulls last)",
-                                        draft.options.legalReferenceColumn, source.table, source.keyColumn);
+        order by 5 desc, 1 desc nulls last)";
+    const QString groups =
+        text::format(select, draft.options.legalReferenceColumn, source.table, source.keyColumn);
     for (const db::Record& group : draft.transaction.select(groups, {{"key", source.key}})) {
         TFTE_RiepilogoIVA row = summaryRowOf(group);
         row.ImponibileImporto = group.number("IMPONIBILE");

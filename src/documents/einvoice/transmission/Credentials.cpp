@@ -2,6 +2,8 @@
 
 #include "platform/secrets/Secrets.h"
 
+#include <QRegularExpression>
+
 namespace torvi::fte {
 namespace {
 
@@ -27,7 +29,14 @@ bool storeIntermediaryPassword(TTabXForm& session, const QString& password)
 
 QString withoutPassword(QString text, const QString& password)
 {
-    return password.isEmpty() ? text : text.replace(password, "***");
+    if (password.isEmpty())
+        return text;
+    // An accented letter comes back in another encoding, or as a vowel and an apostrophe.
+    const QString anyAccented = R"((?:[^\x00-\x7f]{1,3}|[aeiou]'))";
+    QString pattern;
+    for (const QChar character : password)
+        pattern += character.unicode() < 128 ? QRegularExpression::escape(QString(character)) : anyAccented;
+    return text.replace(QRegularExpression(pattern), "***");
 }
 
 } // namespace torvi::fte
