@@ -4,6 +4,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${TORVI_PRESET:-default}
 jobs=${TORVI_JOBS:-$(nproc)}
 build_dir=$root/build/$preset
+if [[ $preset == sanitize ]]; then
+    # The leak checker misreads the thread-local storage of libraries loaded at run time, and crashes.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
+    export LSAN_OPTIONS=suppressions=$root/cmake/leaks.supp:print_suppressions=0
+fi
 
 install_missing_packages() {
     local package missing=() as_root=()
