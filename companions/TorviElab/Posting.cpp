@@ -26,7 +26,16 @@ constexpr DocumentKind kinds[] = {
     {"ORDC", "RIGHEORDC", "CausaleImpegnoOrdC", "Documento già impegnato", false},
 };
 
-// Both take the fields of `Posting::rows` by name.
+constexpr char rowsThatMove[] = R"(
+    select D.ID, D.LINEA, D.NDOCUMENTO, D.DATADOCUMENTO, R.NRIGA, R.CODICEARTICOLO,
+        nullif(R.ESTENSIONECODICE, '') as ESTENSIONE, R.QUANTITAINCIFRE as QUANTITA, R.UBICAZIONE,
+        nullif(R.SERIALE, '') as SERIALE, coalesce(R.PREZZOUNITARIO, 0) * (1 - coalesce(R.SCONTO, 0) / 100) *
+            (1 - coalesce(R.SCONTO2, 0) / 100) * (1 - coalesce(R.SCONTO3, 0) / 100) as PREZZO
+    from %s D left join %s R on R.CODICEDOCUMENTO = D.ID
+    where D.ID = :id and R.CODICEARTICOLO <> '' and R.QUANTITAINCIFRE <> 0
+    order by R.NRIGA)";
+
+// Both take the fields of `rowsThatMove` by name.
 constexpr char insertStockMovement[] = R"(
     insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, ESTENSIONECODICEART, QUANTITA, PREZZO,
         UBICAZIONE, NUMEROSERIALE, RIFLINEADOC, RIFIDDOC, RIFNUMDOC, RIFDATADOC, RIFNRIGADOC)
@@ -108,16 +117,7 @@ private:
 
     std::vector<db::Row> rows()
     {
-        return transaction_.all(text::format(R"(
-            select D.ID, D.LINEA, D.NDOCUMENTO, D.DATADOCUMENTO, R.NRIGA, R.CODICEARTICOLO,
-                nullif(R.ESTENSIONECODICE, '') as ESTENSIONE, R.QUANTITAINCIFRE as QUANTITA, R.UBICAZIONE,
-                nullif(R.SERIALE, '') as SERIALE, coalesce(R.PREZZOUNITARIO, 0) * (1 - coalesce(R.SCONTO, 0) / 100) *
-                    (1 - coalesce(R.SCONTO2, 0) / 100) * (1 - coalesce(R.SCONTO3, 0) / 100) as PREZZO
-            from %s D left join %s R on R.CODICEDOCUMENTO = D.ID
-            where D.ID = :id and R.CODICEARTICOLO <> '' and R.QUANTITAINCIFRE <> 0
-            order by R.NRIGA)",
-                                             kind_.headers, kind_.rows),
-                                key_);
+        return transaction_.all(text::format(rowsThatMove, kind_.headers, kind_.rows), key_);
     }
 
     void writeMovement(const db::Record& row, const db::Params& common)
@@ -128,10 +128,9 @@ private:
             return;
         }
         values.push_back({"movement", statements_[insertStockMovement].scalar(values)});
-        statements_[text::format(
-                        "update %s set RIFMOVMAG = :movement where CODICEDOCUMENTO = :ID and NRIGA = :NRIGA",
-                        kind_.rows)]
-            .execute(values);
+        const QString linkRow = text::format(
+            "update %s set RIFMOVMAG = :movement where CODICEDOCUMENTO = :ID and NRIGA = :NRIGA", kind_.rows);
+        statements_[linkRow].execute(values);
     }
 
     void recalculate(int warehouse, const std::vector<db::Row>& moved)
@@ -160,15 +159,15 @@ private:
 
 void post(TTabXForm& session, Operation operation, int documentId)
 {
-    // Two stations that move the same article meet on its progressives for an instant, and the operator has
-    // no way to post a note again.
+    // Two stations that move the same article meet on its progressives for an instant: on their row, or on
+    // its key when both make the first one. The operator has no way to post a note again.
     constexpr int attempts = 10;
     constexpr int pauseMilliseconds = 100;
     for (int attempt = 1;; ++attempt) {
         try {
             return Posting(session, kinds[static_cast<int>(operation)], documentId).run();
         } catch (const db::DatabaseError& error) {
-            if (!error.isLockConflict() || attempt == attempts)
+            if (!(error.isLockConflict() || error.isDuplicateKey()) || attempt == attempts)
                 throw;
         }
         QThread::msleep(pauseMilliseconds);

@@ -51,7 +51,8 @@ create table PROGMAG (
 );
 create index PROGMAG_CODEST on PROGMAG (CODICE, ESTENSIONE);
 create index PROGMAG_UBICAZIONE on PROGMAG (UBICAZIONE);
-create index PROGMAG_RICERCA on PROGMAG (MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE);
+-- Unique, null extensions included: of two workstations that make an article's first row at once, one fails.
+create unique index PROGMAG_RICERCA on PROGMAG (MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE);
 create generator IDPROGMAGCOUNTER;
 
 -- Reasons of stock movements. Each MOVIMENTAQ column multiplies the quantity into one total: 1, -1 or 0.

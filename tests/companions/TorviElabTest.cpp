@@ -89,5 +89,19 @@ TEST_F(TorviElab, LeavesNothingWhenItFailsAndOutlastsAShortLock)
     EXPECT_EQ(call(load), "(no error)");
 }
 
+TEST_F(TorviElab, TakesOverTheFirstProgressivesThatAnotherStationMakesMeanwhile)
+{
+    auto holder =
+        lockWith("insert into PROGMAG (ID, MAGAZZINO, IDAPERTURA, CODICE) values (9000, 1, 1, 'PELLE')");
+    std::jthread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        holder->commit();
+    });
+    EXPECT_EQ(call(load), "(no error)");
+    other.join();
+    EXPECT_THAT(rows("select ID, QUANTITAPRESENTE from PROGMAG where CODICE = 'PELLE'"),
+                ElementsAre("9000|0,3"));
+}
+
 } // namespace
 } // namespace torvi::test

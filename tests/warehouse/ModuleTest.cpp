@@ -81,6 +81,8 @@ protected:
                          "QNOECOMMERCEFOR from PROGMAG"),
                     ElementsAre("4|0|0|null|A|1,234|5"));
         EXPECT_EQ(db::catalogue::indexes(session().IBTransaction1, "PROGMAG").size(), 4u);
+        EXPECT_THROW(sql("insert into PROGMAG (ID, IDAPERTURA, CODICE) values (5, 0, 'A')"),
+                     db::DatabaseError);
         EXPECT_THAT(rows("select ID from TMPPROGMAG"), ElementsAre("4"));
         EXPECT_THAT(rows("select * from APERTUREMAG"), IsEmpty());
     }
@@ -97,6 +99,13 @@ TEST_F(LayoutUpgrade, KeepsEveryRowAndRunsOnlyOnceAndOnlyWithConsent)
     EXPECT_TRUE(TDataModuleMagF(session()).DiagnosticaApertureMag());
     EXPECT_THAT(user.read(), IsEmpty());
     expectUpgraded();
+}
+
+TEST_F(LayoutUpgrade, KeepsBothRowsOfARepeatedArticle)
+{
+    sql("insert into PROGMAG (ID, CODICE) values (5, 'A')");
+    EXPECT_TRUE(upgrade());
+    EXPECT_THAT(rows("select ID from PROGMAG order by ID"), ElementsAre("4", "5"));
 }
 
 TEST_F(LayoutUpgrade, ResumesFromTheParkedRows)

@@ -1,5 +1,6 @@
 #include "StockTest.h"
 #include "platform/files/Files.h"
+#include "session/helpers/Dates.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 
 #include <QRandomGenerator>
@@ -178,6 +179,16 @@ TEST_F(Progressives, TheBatchTakesTheOpeningBeforeItsDate)
     byBatch({"C", "c"}, {});
     EXPECT_THAT(rows("select CODICE, IDAPERTURA from PROGMAG order by ID"),
                 ElementsAre("A|0", "B|1", "C|2", "c|2"));
+}
+
+TEST_F(Progressives, TheBatchWithoutADateCountsEverythingIntoTheRowWithANullExtension)
+{
+    sql("insert into PROGMAG (ID, MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE) values (50, 1, 2, 'A', '');"
+        "insert into PROGMAG (ID, MAGAZZINO, IDAPERTURA, CODICE) values (51, 1, 2, 'A')");
+    move("ACQ", 3, {{"DATA", "01/01/2099"}});
+    byBatch({"A"}, noDate);
+    EXPECT_THAT(rows("select QUANTITAPRESENTE from PROGMAG order by ID"), ElementsAre("null", "3"));
+    EXPECT_EQ(module().DecodificaQUtileMag(article, 1, 2), 3);
 }
 
 TEST_F(Progressives, AFailureLeavesNoHalfRow)

@@ -86,6 +86,7 @@ TEST_F(Serials, FollowTheirArticleOnlyWhenTrackedAndNameTheOneThatFails)
                 HasText("Fallito il ricalcolo dei progressivi seriale \"S2\":"
                         "Errore interno durante l'aggiornamento della tabella SERIALI:\r"));
     EXPECT_THAT(rows(counts), ElementsAre("5", "null"));
+    EXPECT_THAT(rows("select QCAR, CAR_CHIUSO from SERIALI where SERIALE = 'S1'"), ElementsAre("5|null"));
     EXPECT_THAT(rows("select QUANTITAPRESENTE from PROGMAG"), ElementsAre("5"));
 }
 

@@ -40,12 +40,9 @@ CommittedStock::CommittedStock(TTabXForm& session, db::Transaction& reading)
 Period CommittedStock::withStart(Period period)
 {
     if (!period.start.isValid() && period.opening != 0) {
-        period.start =
-            reading_
-                .scalar(
-                    "select DATAAPERTURA from APERTUREMAG where MAGAZZINO = :warehouse and IDAPERTURA = :id",
-                    {{"warehouse", period.warehouse}, {"id", period.opening}})
-                .date();
+        const QString sql =
+            "select DATAAPERTURA from APERTUREMAG where MAGAZZINO = :warehouse and IDAPERTURA = :id";
+        period.start = reading_.scalar(sql, {{"warehouse", period.warehouse}, {"id", period.opening}}).date();
     }
     return period;
 }
@@ -175,7 +172,7 @@ double usableQuantity(db::Connection& company, const CompanySettings& switches, 
     const auto row = db::Transaction(company).first(
         "select QUANTITAPRESENTE, QPRECARICATA, QPRESCARICATA, ORDINIFOR, ORDINICLI, QUANTITADIFETT from PROGMAG "
         "where MAGAZZINO = :warehouse and IDAPERTURA = :opening and CODICE = :code and " +
-            holdsExtension("ESTENSIONE", NoExtension::NullOrEmpty),
+            holdsExtension("ESTENSIONE", NoExtension::NullOrEmpty) + " order by ESTENSIONE nulls first, ID",
         {{"warehouse", period.warehouse},
          {"opening", period.opening},
          {"code", article.code},

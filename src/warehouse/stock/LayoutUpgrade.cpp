@@ -52,10 +52,16 @@ constexpr Column columns[] = {
     {"QNOECOMMERCEFOR", quantity},
 };
 
-constexpr std::pair<const char*, const char*> indexes[] = {
+struct Index {
+    const char* name;
+    const char* fields;
+    bool isKey = false;
+};
+
+constexpr Index indexes[] = {
     {"PROGMAG_CODEST", "CODICE, ESTENSIONE"},
     {"PROGMAG_UBICAZIONE", "UBICAZIONE"},
-    {"PROGMAG_RICERCA", "MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE"},
+    {"PROGMAG_RICERCA", "MAGAZZINO, IDAPERTURA, CODICE, ESTENSIONE", true},
 };
 
 constexpr char createOpenings[] = R"(
@@ -109,8 +115,16 @@ Steps parkOldRows(db::Transaction& transaction)
                          {"drop table PROGMAG", "Errore interno durante la ristrutturazione di PROGMAG"}};
 }
 
-/// From the parked rows, leaving out what an interrupted run has already made.
-Steps rebuildTable(db::Transaction& transaction)
+bool repeatsAnArticle(db::Transaction& transaction, const QString& oldRows)
+{
+    return hasTable(transaction, oldRows) &&
+           transaction.first("select first 1 1 from " + oldRows +
+                             " group by MAGAZZINO, CODICE, ESTENSIONE having count(*) > 1");
+}
+
+/// From the parked rows, leaving out what an interrupted run has already made. `oldRows` is the table that
+/// holds them before any step has run.
+Steps rebuildTable(db::Transaction& transaction, const QString& oldRows)
 {
     constexpr char creationFailure[] = "Errore interno durante la creazione della tabella PROGMAG";
     Steps steps;
@@ -119,9 +133,11 @@ Steps rebuildTable(db::Transaction& transaction)
         made = db::catalogue::indexes(transaction, "PROGMAG");
     else
         steps << Step{createTable("PROGMAG", Layout::New), creationFailure};
-    for (const auto& [name, fields] : indexes) {
-        if (std::ranges::count(made, QString(name), &db::catalogue::Index::name) == 0)
-            steps << Step{text::format("create index %s on PROGMAG (%s)", name, fields), creationFailure};
+    for (const auto& [name, fields, isKey] : indexes) {
+        if (std::ranges::count(made, QString(name), &db::catalogue::Index::name) > 0)
+            continue;
+        const char* kind = isKey && !repeatsAnArticle(transaction, oldRows) ? "unique index" : "index";
+        steps << Step{text::format("create %s %s on PROGMAG (%s)", kind, name, fields), creationFailure};
     }
     steps << Step{text::format("insert into PROGMAG (%s, IDAPERTURA, STATUSNEGATIVITA) "
                                "select %s, 0, 0 from TMPPROGMAG",
@@ -146,10 +162,10 @@ bool wasInterrupted(db::Transaction& transaction)
 Steps pendingSteps(db::Transaction& transaction)
 {
     if (wasInterrupted(transaction))
-        return rebuildTable(transaction);
+        return rebuildTable(transaction, "TMPPROGMAG");
     if (hasColumn(transaction, "PROGMAG", "IDAPERTURA"))
         return {};
-    return parkOldRows(transaction) + rebuildTable(transaction);
+    return parkOldRows(transaction) + rebuildTable(transaction, "PROGMAG");
 }
 
 bool run(db::Transaction& transaction, const Step& step)

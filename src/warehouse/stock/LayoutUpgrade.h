@@ -8,7 +8,8 @@ namespace torvi::warehouse {
 /// APERTUREMAG. True when it has both. Each step is committed, and a failing one is shown.
 ///
 /// The old rows are parked in TMPPROGMAG, where they stay. An upgrade that was interrupted resumes from
-/// there.
+/// there. The new table refuses a second row for an article, unless the old one had such rows already:
+/// every row is kept.
 bool upgradeStockLayout(db::Transaction& transaction);
 
 } // namespace torvi::warehouse

@@ -110,9 +110,12 @@ double Ledger::purchasePrice(int warehouse, const ArticleKey& article, QDate doc
 
 std::optional<StoredProgressive> Ledger::stored(const Period& period, const ArticleKey& article)
 {
-    const auto row = statements_["select P.ID, P.GIACENZAINIZIALEDIF, P.UBICAZIONE from PROGMAG P" +
-                                 progressivesOfArticle_ + " and P.IDAPERTURA = :opening"]
-                         .first(keyOf(period, article));
+    // Where a null and an empty extension both have a row, rewriting the second would give it the first's
+    // key.
+    const QString sql = "select P.ID, P.GIACENZAINIZIALEDIF, P.UBICAZIONE from PROGMAG P" +
+                        progressivesOfArticle_ +
+                        " and P.IDAPERTURA = :opening order by P.ESTENSIONE nulls first, P.ID";
+    const auto row = statements_[sql].first(keyOf(period, article));
     if (!row)
         return std::nullopt;
     return StoredProgressive{row->integer("ID"), row->number("GIACENZAINIZIALEDIF"), row->text("UBICAZIONE")};
@@ -120,13 +123,12 @@ std::optional<StoredProgressive> Ledger::stored(const Period& period, const Arti
 
 QString Ledger::earlierLocation(int warehouse, const ArticleKey& article, QDate before)
 {
-    return statements_
-        ["select first 1 P.UBICAZIONE from PROGMAG P "
-         "left join APERTUREMAG A on A.MAGAZZINO = P.MAGAZZINO and A.IDAPERTURA = P.IDAPERTURA" +
-         progressivesOfArticle_ + " and P.UBICAZIONE is not null" +
-         (before.isValid() ? " and A.DATAAPERTURA < :before" : "") + " order by A.DATAAPERTURA desc"]
-            .scalar(keyOf(warehouse, article, {{"before", before}}))
-            .text();
+    const QString sql =
+        "select first 1 P.UBICAZIONE from PROGMAG P "
+        "left join APERTUREMAG A on A.MAGAZZINO = P.MAGAZZINO and A.IDAPERTURA = P.IDAPERTURA" +
+        progressivesOfArticle_ + " and P.UBICAZIONE is not null" +
+        (before.isValid() ? " and A.DATAAPERTURA < :before" : "") + " order by A.DATAAPERTURA desc";
+    return statements_[sql].scalar(keyOf(warehouse, article, {{"before", before}})).text();
 }
 
 } // namespace torvi::warehouse

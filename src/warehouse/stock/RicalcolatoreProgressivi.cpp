@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Columns.h"
 #include "platform/text/Italian.h"
+#include "session/helpers/Dates.h"
 #include "warehouse/stock/Serials.h"
 
 #include <QScopeGuard>
@@ -27,14 +28,15 @@ TRicalcolatoreProgressivi::TRicalcolatoreProgressivi(db::Transaction& transactio
 
 void TRicalcolatoreProgressivi::SettaMagazzinoData(int Magazzino, QDate Data)
 {
+    const QDate end = DataValida(Data) ? Data : latestDay;
     const auto opening =
         statements_["select IDAPERTURA, DATAAPERTURA from APERTUREMAG "
                     "where MAGAZZINO = :warehouse and DATAAPERTURA < :day order by DATAAPERTURA desc"]
-            .first({{"warehouse", Magazzino}, {"day", Data.isValid() ? Data : latestDay}});
+            .first({{"warehouse", Magazzino}, {"day", end}});
     period_ = {.warehouse = Magazzino,
                .opening = opening ? opening->integer("IDAPERTURA") : 0,
                .start = opening ? opening->date("DATAAPERTURA") : QDate(),
-               .end = Data};
+               .end = end};
 }
 
 void TRicalcolatoreProgressivi::AggiungiArticolo(const QString& Codice, const QString& Estensione)

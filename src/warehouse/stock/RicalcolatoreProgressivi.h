@@ -17,8 +17,8 @@ class TRicalcolatoreProgressivi {
 public:
     TRicalcolatoreProgressivi(db::Transaction& transaction, SessionCell session);
 
-    /// The period runs from the latest opening before the date, not on it, to the date. A null date has no
-    /// end.
+    /// The period runs from the latest opening before the date, not on it, to the date. A date that is not
+    /// `DataValida` sets no end.
     void SettaMagazzinoData(int Magazzino, QDate Data);
     /// Listed once, however often it is added. With "AbilitaSerialiKit" 2 its serials are listed too, unless
     /// "MinimizzaRicalcSer" is on.

@@ -69,22 +69,31 @@ SerialProgressives compute(db::StatementCache& statements, const QString& serial
     return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
 }
 
+constexpr char updateEveryColumn[] = R"(
+    update SERIALI set QCAR_TMP = :loaded, QCAR = :loadQuantity, CAR_CHIUSO = :loadsClosed,
+        QSCAR_TMP = :unloaded, QSCAR = :unloadQuantity, SCAR_CHIUSO = :unloadsClosed, ULTIMA_ANOMALIA = :anomaly
+    where SERIALE = :serial)";
+
+// Leaves a locked quantity, and the flag of a side that stays open, as they are stored: null included.
+constexpr char updateWhatChanges[] = R"(
+    update SERIALI set QCAR_TMP = :loaded, QSCAR_TMP = :unloaded, ULTIMA_ANOMALIA = :anomaly,
+        QCAR = iif(CAR_CHIUSO = 1, QCAR, :loadQuantity), CAR_CHIUSO = iif(:loadsClosed = 1, 1, CAR_CHIUSO),
+        QSCAR = iif(SCAR_CHIUSO = 1, QSCAR, :unloadQuantity), SCAR_CHIUSO = iif(:unloadsClosed = 1, 1, SCAR_CHIUSO)
+    where SERIALE = :serial)";
+
 /// A failure is thrown with the heading before the database's message.
-void write(db::StatementCache& statements, const QString& serial, const SerialProgressives& values,
-           const QString& heading)
+void write(db::StatementCache& statements, const char* update, const QString& serial,
+           const SerialProgressives& values, const QString& heading)
 {
     try {
-        statements["update SERIALI set QCAR_TMP = :loaded, QCAR = :loadQuantity, CAR_CHIUSO = :loadsClosed, "
-                   "QSCAR_TMP = :unloaded, QSCAR = :unloadQuantity, SCAR_CHIUSO = :unloadsClosed, "
-                   "ULTIMA_ANOMALIA = :anomaly where SERIALE = :serial"]
-            .execute({{"loaded", values.loads.counted},
-                      {"loadQuantity", values.loads.quantity},
-                      {"loadsClosed", values.loads.closed},
-                      {"unloaded", values.unloads.counted},
-                      {"unloadQuantity", values.unloads.quantity},
-                      {"unloadsClosed", values.unloads.closed},
-                      {"anomaly", db::nullIfEmpty(values.anomaly)},
-                      {"serial", serial}});
+        statements[update].execute({{"loaded", values.loads.counted},
+                                    {"loadQuantity", values.loads.quantity},
+                                    {"loadsClosed", values.loads.closed},
+                                    {"unloaded", values.unloads.counted},
+                                    {"unloadQuantity", values.unloads.quantity},
+                                    {"unloadsClosed", values.unloads.closed},
+                                    {"anomaly", db::nullIfEmpty(values.anomaly)},
+                                    {"serial", serial}});
     } catch (const db::DatabaseError& error) {
         using enum db::DatabaseError::Cause;
         throw db::DatabaseError(heading + u'\r' + messageOf(error),
@@ -119,7 +128,7 @@ QStringList serialsOf(db::StatementCache& statements, const ArticleKey& article)
 void recalculateSerial(db::Transaction& transaction, const QString& serial)
 {
     db::StatementCache statements(transaction);
-    write(statements, serial, compute(statements, serial),
+    write(statements, updateWhatChanges, serial, compute(statements, serial),
           "Errore interno durante l'aggiornamento della tabella SERIALI:");
 }
 
@@ -159,7 +168,8 @@ void TRicalcoloSer::CalcolaSeriale(const QString& Seriale)
 
 void TRicalcoloSer::ScriviSeriale(const QString& Seriale, bool Commit)
 {
-    warehouse::write(statements_, Seriale, values_, text::format("Aggiornamento seriale \"%s\"", Seriale));
+    warehouse::write(statements_, warehouse::updateEveryColumn, Seriale, values_,
+                     text::format("Aggiornamento seriale \"%s\"", Seriale));
     if (Commit)
         statements_.transaction().commitRetaining();
 }
