@@ -111,16 +111,21 @@ QPushButton* SearchDialog::secondLevelButton(const TQZVCampoRic& field, QLineEdi
     return button;
 }
 
+QStringList SearchDialog::typed() const
+{
+    QStringList texts;
+    for (const QLineEdit* edit : edits_)
+        texts << edit->text();
+    return texts;
+}
+
 void SearchDialog::refresh()
 {
     typingPause_.stop();
-    QStringList typed;
-    for (const QLineEdit* edit : edits_)
-        typed << edit->text();
     const QHeaderView* titles = list_->horizontalHeader();
     const auto orderColumn = titles->sortIndicatorSection();
     const auto order = titles->sortIndicatorOrder();
-    rows_.show(typed, std::max(0, orderColumn), order);
+    rows_.show(typed(), std::max(0, orderColumn), order);
     list_->horizontalHeader()->setSortIndicator(orderColumn, order);
     list_->model()->fetchMore({});
     list_->resizeColumnsToContents();
@@ -137,9 +142,11 @@ bool SearchDialog::mayClose(ui::Answer answer)
 {
     if (answer != ui::Answer::Ok)
         return true;
-    // A scanner sends its Enter before the pause has passed.
-    if (typingPause_.isActive())
+    // A scanner sends its Enter before the pause has passed, so nobody has seen which row comes first.
+    if (typingPause_.isActive()) {
         refresh();
+        rows_.moveToExactRow(typed());
+    }
     return !rows_.dataset().isEmpty();
 }
 

@@ -25,6 +25,7 @@ private:
     db::Connection& searchedDatabase();
     QFormLayout* searchFields();
     QPushButton* secondLevelButton(const TQZVCampoRic& field, QLineEdit* edit);
+    QStringList typed() const;
     void refresh();
     WindowKey positionKey() const;
     bool mayClose(ui::Answer answer) override;

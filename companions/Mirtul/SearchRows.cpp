@@ -148,13 +148,28 @@ void SearchRows::show(const QStringList& typed, int orderColumn, Qt::SortOrder o
 
 void SearchRows::moveToStartingRow()
 {
-    if (!search_.PosizionaCampo)
-        return;
+    if (search_.PosizionaCampo)
+        moveToFirstRowWith(search_.PosizionaCampo->entries, Qt::CaseSensitive);
+}
+
+void SearchRows::moveToExactRow(const QStringList& typed)
+{
+    std::vector<TQZVCampoPosList::Entry> values;
+    for (qsizetype index = 0; index < typed.size(); ++index) {
+        if (const QString value = typed[index].trimmed(); !value.isEmpty())
+            values.push_back({search_.CampiRic.fields[index].Nome, value});
+    }
+    moveToFirstRowWith(values, Qt::CaseInsensitive);
+}
+
+void SearchRows::moveToFirstRowWith(const std::vector<TQZVCampoPosList::Entry>& values,
+                                    Qt::CaseSensitivity sensitivity)
+{
     // As texts: what the operator had typed need not be a value of the field's type.
-    const auto isCurrent = [this](const auto& entry) {
-        return rows_.text(columnOf(entry.NomeCampo)) == entry.ValoreCampo;
+    const auto isCurrent = [&](const auto& entry) {
+        return rows_.text(columnOf(entry.NomeCampo)).compare(entry.ValoreCampo, sensitivity) == 0;
     };
-    while (!rows_.eof() && !std::ranges::all_of(search_.PosizionaCampo->entries, isCurrent))
+    while (!rows_.eof() && !std::ranges::all_of(values, isCurrent))
         rows_.next();
     if (rows_.eof())
         rows_.first();

@@ -26,6 +26,8 @@ public:
     /// for a date, that fall on the day. An unfinished date does not restrict.
     void show(const QStringList& typed, int orderColumn, Qt::SortOrder order);
     void moveToStartingRow();
+    /// Among rows that merely contain what was typed, to the first that holds just that, if there is one.
+    void moveToExactRow(const QStringList& typed);
     /// The returned fields of the current row, joined by ';'.
     QString result() const;
 
@@ -38,6 +40,8 @@ private:
     QString inList(QString values);
     QString typedCondition(const QString& name, const QString& typed);
     QString parameter(const db::Value& value);
+    void moveToFirstRowWith(const std::vector<TQZVCampoPosList::Entry>& values,
+                            Qt::CaseSensitivity sensitivity);
 
     const TQZVRicerca& search_;
     db::Transaction transaction_;

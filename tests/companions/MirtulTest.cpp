@@ -77,6 +77,12 @@ TEST_F(Mirtul, TypingNarrowsTheListAndEnterPicks)
               "");
 }
 
+TEST_F(Mirtul, AScannedCodePicksItsOwnRowAndNotOneThatContainsIt)
+{
+    sql("insert into ANAMAG (ID, CODICE) values (20, 'AB')");
+    EXPECT_EQ(run([](QWidget* dialog) { scan(dialog, "b"); }), "B");
+}
+
 TEST_F(Mirtul, OpensOnTheStartingRowOfTheFilteredList)
 {
     search.CampiRitorno << "id";
