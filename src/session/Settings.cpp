@@ -6,6 +6,9 @@
 namespace torvi {
 namespace {
 
+constexpr char insertSetting[] =
+    "insert into TABX (CODICE, NOME, %s, UTENTE) values (gen_id(CODICETABXCOUNTER, 1), :name, :value, :user)";
+
 QString rowsOf(Scope scope)
 {
     return scope == Scope::User ? " where NOME = :name and UTENTE = :user" : " where NOME = :name";
@@ -33,9 +36,7 @@ bool TTabXForm::writeSetting(const QString& column, const QString& name, const Q
         const int updated = IBTransaction1.execute("update TABX set " + column + " = :value" + rowsOf(scope),
                                                    {{"name", name}, {"user", owner}, {"value", stored}});
         if (updated == 0) {
-            IBTransaction1.execute("insert into TABX (CODICE, NOME, " + column +
-                                       ", UTENTE) "
-                                       "values (gen_id(CODICETABXCOUNTER, 1), :name, :value, :user)",
+            IBTransaction1.execute(text::format(insertSetting, column),
                                    {{"name", name}, {"user", owner}, {"value", db::nullIfEmpty(stored)}});
         }
         IBTransaction1.commitRetaining();

@@ -7,6 +7,8 @@
 #include "platform/secrets/Secrets.h"
 #include "support/CompanyTest.h"
 
+#include <QDir>
+
 namespace torvi::test {
 namespace {
 
@@ -43,6 +45,11 @@ TEST_F(Files, AMoveDeletesOnlyWhatArrived)
     EXPECT_EQ(files::read(file), "x");
     EXPECT_TRUE(TFile::Exists(installation.path("work/sub/b.lay")));
 
+    QFile twin(installation.path("work") + "/A.SHC");
+    ASSERT_TRUE(twin.open(QFile::WriteOnly));
+    EXPECT_FALSE(TDirectory::Move(installation.path("work"), installation.path("merged")));
+    EXPECT_TRUE(twin.remove());
+
     EXPECT_TRUE(TDirectory::Move(installation.path("work"), installation.path("history")));
     EXPECT_EQ(files::read(installation.path("history/sub/b.lay")), "y");
     EXPECT_EQ(errorOf([&] { TDirectory::Delete("work"); }), "Directory work non trovata");
@@ -57,6 +64,10 @@ TEST_F(Files, DeletingATreeFollowsNoLinkAndLeavesHiddenFiles)
     EXPECT_TRUE(TFile::Exists(precious));
     EXPECT_EQ(files::list(installation.path("tree")).size(), 1u);
     EXPECT_TRUE(TFile::Exists(hidden));
+
+    ASSERT_TRUE(QDir(installation.path("tree")).mkdir("..\\outside"));
+    EXPECT_FALSE(TDirectory::Delete(installation.path("tree")));
+    EXPECT_TRUE(TFile::Exists(precious));
 }
 
 TEST_F(Files, AFolderTakesNamesLiterally)

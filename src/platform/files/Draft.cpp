@@ -22,12 +22,12 @@ Draft::Draft(const QString& target)
     : target_(target),
       file_(folderOf(target) + ".torvi" + QString::number(QRandomGenerator::global()->generate64(), 36))
 {
-    sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
+    exists_ = sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
 }
 
 Draft::~Draft()
 {
-    if (file_.isOpen())
+    if (exists_)
         file_.remove();
 }
 
@@ -38,12 +38,15 @@ bool Draft::write(const QByteArray& bytes)
 
 bool Draft::publish(const QDateTime& modified)
 {
-    if (sound_ && modified.isValid())
-        file_.setFileTime(modified, QFile::FileModificationTime);
-    if (!sound_ || !takeName(file_.fileName(), target_))
+    if (!std::exchange(sound_, false))
         return false;
+    if (modified.isValid())
+        file_.setFileTime(modified, QFile::FileModificationTime);
+    // A network folder may report a failed write only when the file is closed.
+    file_.unsetError();
     file_.close();
-    return true;
+    exists_ = file_.error() != QFile::NoError || !takeName(file_.fileName(), target_);
+    return !exists_;
 }
 
 ScratchFolder::ScratchFolder(const QString& target)

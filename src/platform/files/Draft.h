@@ -22,6 +22,7 @@ private:
     QString target_;
     QFile file_;
     bool sound_;
+    bool exists_; ///< Under its hidden name.
 };
 
 /// A hidden folder beside a target file, for the programs and libraries that choose their own file names.

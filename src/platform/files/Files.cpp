@@ -123,9 +123,13 @@ bool TDirectory::Copy(const QString& Origine, const QString& Destinazione)
     CreateDirectory(Destinazione);
     files::Folder target(Destinazione);
     bool complete = Exists(Destinazione);
+    QString previous;
     for (const files::Entry& entry : files::list(source)) {
+        // Two names that differ only in case would land on one entry, and the second replace the first.
+        const bool isTwin = std::exchange(previous, entry.name).compare(entry.name, Qt::CaseInsensitive) == 0;
         const files::Entry* existing = target.find(entry.name);
-        if (entry.isLink || (entry.isFolder && existing && existing->isLink))
+        if (isTwin || entry.isLink || !files::isPlainName(entry.name) ||
+            (entry.isFolder && existing && existing->isLink))
             complete = false;
         else if (entry.isFolder)
             complete &= Copy(entry.path, target.path() + entry.name);
@@ -141,8 +145,8 @@ bool TDirectory::DeleteContents(const QString& Percorso)
     for (const files::Entry& entry : files::list(existingFolder(Percorso))) {
         if (entry.isLink || entry.isArchive())
             complete &= QFile::remove(entry.path);
-        else if (entry.isFolder)
-            complete &= Delete(entry.path);
+        else if (entry.isFolder) // a backslash in its name would lead elsewhere
+            complete &= files::isPlainName(entry.name) && Delete(entry.path);
     }
     return complete;
 }
@@ -188,8 +192,7 @@ void makeFolders(const QString& path)
 
 bool isSame(const QString& first, const QString& second)
 {
-    struct stat one {
-    }, other{};
+    struct stat one = {}, other = {};
     return ::stat(QFile::encodeName(first), &one) == 0 && ::stat(QFile::encodeName(second), &other) == 0 &&
            one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
