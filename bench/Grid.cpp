@@ -19,6 +19,8 @@ struct FirstScreen {
         grid.show();
         QCoreApplication::processEvents();
         grid.grab();
+        if (query.isEmpty())
+            throw Error("The grid shows no rows");
     }
 
     db::QueryDataset query;
@@ -30,6 +32,7 @@ struct TwoTables {
     {
         makeFiveColumnTable(session->IBDatabase1, "MILLE", 1'000);
         makeFiveColumnTable(session->IBDatabase1, "MILIONE", 1'000'000);
+        db::beginFreshView();
     }
 
     test::Installation installation;

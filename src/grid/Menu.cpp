@@ -24,7 +24,7 @@ void TQZVGrid::buildMenu()
     items_ = {.search = item("Ricerca su campo Corrente", Qt::Key_F5, &TQZVGrid::searchColumn),
               .cancel = item("Annulla ricerca", Qt::Key_F6, &TQZVGrid::cancelSearch),
               .byKey = item("Ricerca su chiave ", Qt::Key_F7, nullptr),
-              .query = item("Query", Qt::Key_F8, nullptr),
+              .query = item("Query", Qt::Key_F8, &TQZVGrid::openQueryTool),
               .halve = item("Dimezza larghezza colonna", Qt::Key_F9, &TQZVGrid::halveColumn),
               .customise = item("Personalizza Griglia", {}, &TQZVGrid::customise),
               .print = item("Stampa", {}, &TQZVGrid::print)};
@@ -46,11 +46,19 @@ void TQZVGrid::enableItems()
 {
     const bool open = isShowing();
     items_.search->setEnabled(AbilitaRicercaCampo);
-    items_.query->setEnabled(false);
+    items_.query->setEnabled(open && source_->canBeQueried());
     items_.halve->setEnabled(open);
     items_.customise->setEnabled(open);
     items_.print->setVisible(kind_ == grid::SourceKind::Query);
     items_.print->setEnabled(open && !TabellaPrincipale.isEmpty());
+}
+
+void TQZVGrid::openQueryTool()
+{
+    source_->openQueryTool({.DirectoryBin = DirectoryBin,
+                            .DirectoryDiLavoro = DirectoryDiLavoro,
+                            .DittaCorrente = DittaCorrente,
+                            .FileIni = FileIni});
 }
 
 void TQZVGrid::halveColumn()
@@ -66,7 +74,7 @@ void TQZVGrid::print()
     SalvaAspettoGriglia();
     TStQZVGridForm(this, {.user = Utente,
                           .table = TabellaPrincipale,
-                          .sql = querySource()->query().sqlText(),
+                          .sql = querySource()->statement(),
                           .binFolder = DirectoryBin,
                           .look = look()})
         .showModal();

@@ -22,7 +22,7 @@ std::unique_ptr<grid::Source> sourceFor(db::Dataset* dataset, grid::Properties& 
     if (auto* table = qobject_cast<db::TableDataset*>(dataset))
         return std::make_unique<grid::TableSource>(*table, properties);
     if (auto* rows = qobject_cast<db::MemoryDataset*>(dataset))
-        return std::make_unique<grid::MemorySource>(*rows);
+        return std::make_unique<grid::MemorySource>(*rows, properties);
     return nullptr;
 }
 

@@ -78,6 +78,7 @@ private:
     // The menu (Menu.cpp)
     void buildMenu();
     void enableItems();
+    void openQueryTool();
     void halveColumn();
     void print();
     void keyPressEvent(QKeyEvent* event) override;

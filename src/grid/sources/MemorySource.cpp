@@ -1,5 +1,7 @@
 #include "grid/sources/MemorySource.h"
 
+#include "query/ApriQuery.h"
+
 namespace torvi::grid {
 
 void MemorySource::arrange(const Sort& sort)
@@ -15,6 +17,27 @@ void MemorySource::search(const Search& search, const Sort&)
     rows_.setFilter(search.filter());
     if (search.options.ordering != Ordering::None)
         arrange({.keys = {{search.field.name, search.options.ordering == Ordering::Descending}}});
+}
+
+void MemorySource::openQueryTool(query::QueryOptions options)
+{
+    db::TableDataset& copy = *properties_.TabellaAppoggio;
+    try {
+        copy.close();
+        copy.emptyTable();
+        copy.open();
+        for (int row = 0; row < rows_.rowCount(); ++row) {
+            db::Params values;
+            for (int field = 0; field < rows_.fieldCount(); ++field)
+                values.push_back({copy.field(field).name, rows_.cell(row, field)});
+            copy.appendRow(values);
+        }
+        copy.transaction().commitRetaining();
+    } catch (const Error&) {
+        copy.transaction().rollback();
+        throw;
+    }
+    ApriQuerySuTabella(copy, options);
 }
 
 } // namespace torvi::grid

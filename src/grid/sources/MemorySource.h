@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/GridProperties.h"
 #include "grid/sources/Source.h"
 #include "platform/dataset/MemoryDataset.h"
 
@@ -8,7 +9,7 @@ namespace torvi::grid {
 /// Filters and sorts the rows where they are. It never closes them, since they would be lost.
 class MemorySource : public Source {
 public:
-    explicit MemorySource(db::MemoryDataset& rows) : rows_(rows) {}
+    MemorySource(db::MemoryDataset& rows, const Properties& properties) : rows_(rows), properties_(properties) {}
 
     SourceKind kind() const override { return SourceKind::Memory; }
 
@@ -16,9 +17,16 @@ public:
     void arrange(const Sort& sort) override;
     void search(const Search& search, const Sort&) override;
     void cancelSearch() override { rows_.setFilter({}); }
+    bool canBeQueried() const override
+    {
+        return !properties_.TabellaPrincipale.isEmpty() && properties_.TabellaAppoggio;
+    }
+    /// The tool reads only the database, so the rows that are shown are first copied into the work table.
+    void openQueryTool(query::QueryOptions options) override;
 
 private:
     db::MemoryDataset& rows_;
+    const Properties& properties_;
 };
 
 } // namespace torvi::grid

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Catalogue.h"
 #include "platform/firebird/Sql.h"
+#include "query/ApriQuery.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -67,6 +68,22 @@ void QuerySource::cancelSearch()
 {
     lastCondition_.clear();
     reopen();
+}
+
+void QuerySource::openQueryTool(query::QueryOptions options)
+{
+    db::TableDataset table(query_.transaction(), mainTable());
+    table.open();
+    options.Utente = properties_.Utente;
+    ApriQuerySuTabella(table, options);
+}
+
+QString QuerySource::mainTable() const
+{
+    static const QRegularExpression firstQuoted(R"(\bFROM\b[^"]*("[^"]+"))", QRegularExpression::CaseInsensitiveOption);
+    if (!properties_.TabellaPrincipale.isEmpty())
+        return properties_.TabellaPrincipale;
+    return firstQuoted.match(properties_.SQLIniziale.join(u'\n')).captured(1);
 }
 
 void QuerySource::reopen()

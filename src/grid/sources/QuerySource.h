@@ -22,14 +22,17 @@ public:
     void search(const Search& search, const Sort& sort) override;
     void cancelSearch() override;
     void reload() override { cancelSearch(); }
+    bool canBeQueried() const override { return !mainTable().isEmpty(); }
+    void openQueryTool(query::QueryOptions options) override;
 
     void searchAllFields(const QString& text);
     /// For a window that has just set the statement anew: keeps the last search in force.
     void appendLastCondition() { query_.sql += conditionLines(lastCondition_); }
 
-    db::QueryDataset& query() const { return query_; }
+    QString statement() const { return query_.sqlText(); }
 
 private:
+    QString mainTable() const;
     void reopen();
     void showFound(const QString& condition, const QStringList& order);
     QStringList conditionLines(const QString& condition) const;

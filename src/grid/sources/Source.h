@@ -3,6 +3,7 @@
 #include "grid/look/Look.h"
 #include "grid/search/Search.h"
 #include "platform/firebird/Connection.h"
+#include "query/QueryOptions.h"
 
 namespace torvi::grid {
 
@@ -30,6 +31,10 @@ public:
     virtual void escapeSearch() { cancelSearch(); }
     /// The stored look has been replaced.
     virtual void reload() {}
+
+    /// Whether there is a table on which to open the query tool.
+    virtual bool canBeQueried() const = 0;
+    virtual void openQueryTool(query::QueryOptions options) = 0;
 };
 
 } // namespace torvi::grid

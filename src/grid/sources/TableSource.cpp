@@ -1,6 +1,7 @@
 #include "grid/sources/TableSource.h"
 
 #include "platform/firebird/Catalogue.h"
+#include "query/ApriQuery.h"
 
 namespace torvi::grid {
 
@@ -25,6 +26,11 @@ void TableSource::reload()
     table_.close();
     table_.setIndexFieldNames(ownOrder_);
     table_.open();
+}
+
+void TableSource::openQueryTool(query::QueryOptions options)
+{
+    ApriQuerySuTabella(table_, options);
 }
 
 } // namespace torvi::grid

@@ -22,6 +22,8 @@ public:
     void cancelSearch() override { table_.setFilter({}); }
     void escapeSearch() override {}
     void reload() override;
+    bool canBeQueried() const override { return true; }
+    void openQueryTool(query::QueryOptions options) override;
 
 private:
     db::TableDataset& table_;
