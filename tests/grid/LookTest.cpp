@@ -110,6 +110,12 @@ TEST_F(GridLook, TitlesSortOnOneColumnOrOnSeveral)
     EXPECT_EQ(ids(), "3 4 2 1");
     doubleClickTitle("MENO");
     EXPECT_EQ(ids(), "4 3 2 1");
+
+    int plainClicks = 0;
+    QObject::connect(grid.get(), &QTableView::doubleClicked, [&] { ++plainClicks; });
+    grid->AbilitaOrdinamentoTitoli = false;
+    doubleClickTitle("ID");
+    EXPECT_EQ(plainClicks, 1);
     EXPECT_THAT(storedSort(), ElementsAre("MENO|1"));
 }
 

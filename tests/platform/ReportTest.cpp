@@ -94,6 +94,21 @@ TEST_F(Report, KeepsARecordTogetherUnlessNoPageHoldsIt)
                                         "P4/4 Note 8 9 fine"));
 }
 
+TEST_F(Report, ThePreviewTurnsItsPages)
+{
+    int painted = -1;
+    onNextDialog([&](QWidget* preview) {
+        for (const auto& [key, page] :
+             {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0}}) {
+            press(preview, key);
+            preview->grab();
+            EXPECT_EQ(painted, page);
+        }
+        press(preview, Qt::Key_Escape);
+    });
+    showPreview({.pageCount = 2, .paint = [&](QPainter&, int page) { painted = page; }});
+}
+
 TEST_F(Report, PrintsTheChosenPages)
 {
     const Document document = composed(QString("a b c d e f g h i j k").split(u' '));

@@ -2,6 +2,7 @@
 
 #include "automation/lookup/ArticleReference.h"
 #include "platform/files/Folder.h"
+#include "platform/firebird/Explained.h"
 #include "platform/firebird/Transaction.h"
 
 namespace torvi {
@@ -18,15 +19,6 @@ ArticleReference cutToFit(const ArticleReference& combination);
 /// More conditions can follow it, with "and".
 QString ordersWithArticleSql();
 ArticleReference combinationOf(const db::Record& order);
-
-/// Runs database work, and puts these words before the text of its failure.
-template <typename Work>
-auto explained(const QString& context, Work work)
-try {
-    return work();
-} catch (const db::DatabaseError& error) {
-    throw Error(context + messageOf(error));
-}
 
 /// QJ_MAPPA_DXF: the drawing of each combination. Several combinations may share one.
 class MappingTable {

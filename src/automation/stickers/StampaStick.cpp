@@ -1,7 +1,7 @@
 #include "automation/stickers/StampaStick.h"
 
-#include "platform/Explain.h"
 #include "platform/files/Files.h"
+#include "platform/firebird/Explained.h"
 #include "platform/process/Companion.h"
 #include "platform/text/Format.h"
 #include "session/helpers/Database.h"
@@ -61,18 +61,18 @@ void TStampaStick::PreparaDatiStick()
     for (const StagingTable& table : {headerTable, rowTable}) {
         if (EsisteTabellaInDatabase(table.name, transaction_.connection()))
             continue;
-        explainFailure(text::format("Errore durante la creazione della tabella %s\r", table.name), [&] {
+        explained(text::format("Errore durante la creazione della tabella %s\r", table.name), [&] {
             transaction_.execute(text::format("create table %s (%s)", table.name, table.columns));
             transaction_.commit();
         });
     }
     // Emptied and filled in one transaction, so that two users' stickers never mix.
     for (const StagingTable& table : {headerTable, rowTable}) {
-        explainFailure(text::format("Errore durante l'azzeramento della tabella %s\r", table.name),
-                       [&] { transaction_.execute(text::format("delete from %s", table.name)); });
+        explained(text::format("Errore durante l'azzeramento della tabella %s\r", table.name),
+                  [&] { transaction_.execute(text::format("delete from %s", table.name)); });
     }
-    explainFailure("Errore durante il popolamento tabelle appoggio (righe)\r", [this] { stageRows(); });
-    explainFailure("Errore durante il popolamento tabelle appoggio (testata)\r", [this] {
+    explained("Errore durante il popolamento tabelle appoggio (righe)\r", [this] { stageRows(); });
+    explained("Errore durante il popolamento tabelle appoggio (testata)\r", [this] {
         transaction_.execute(
             "insert into ST_STICK_T (NPAGINA, TOT_BOLLE, TOT_PAIA) values (1, :stickers, :pairs)",
             {{"stickers", stickers_.size()}, {"pairs", TotalePaia(stickers_)}});
@@ -101,7 +101,7 @@ void TStampaStick::stageRows()
 void TStampaStick::StampaConLog(bool Edita)
 {
     if (!Edita)
-        explainFailure("Errore durante l'aggiornamento log di stampa\r\n", [this] { ScriviLogStampa(); });
+        explained("Errore durante l'aggiornamento log di stampa\r\n", [this] { ScriviLogStampa(); });
     InviaRichiestaStampa(Edita);
 }
 

@@ -1,7 +1,7 @@
 #include "grid/look/LookStore.h"
 
-#include "platform/Explain.h"
 #include "platform/firebird/Catalogue.h"
+#include "platform/firebird/Explained.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
 
@@ -100,9 +100,9 @@ void LookStore::copyFrom(int otherUser) const
         if (field.name != u"CODICEUTENTE")
             columns << db::quotedExactName(field.name);
     }
-    explainFailure("Fallito azzeramento aspetto griglia:\r\n",
-                   [&] { transaction.execute("delete from " + table_ + whereKey, keyValues(key_)); });
-    explainFailure("Fallito copia aspetto griglia:\r\n", [&] {
+    explained("Fallito azzeramento aspetto griglia:\r\n",
+              [&] { transaction.execute("delete from " + table_ + whereKey, keyValues(key_)); });
+    explained("Fallito copia aspetto griglia:\r\n", [&] {
         transaction.execute(
             text::format("insert into %s (CODICEUTENTE, %s) select cast(:owner as integer), %s from %s",
                          table_, columns.join(", "), columns.join(", "), table_ + whereKey),

@@ -9,7 +9,9 @@ namespace torvi::grid {
 /// Filters and sorts the rows where they are. It never closes them, since they would be lost.
 class MemorySource : public Source {
 public:
-    MemorySource(db::MemoryDataset& rows, const Properties& properties) : rows_(rows), properties_(properties) {}
+    MemorySource(db::MemoryDataset& rows, const Properties& properties) : rows_(rows), properties_(properties)
+    {
+    }
 
     SourceKind kind() const override { return SourceKind::Memory; }
 

@@ -80,7 +80,8 @@ void QuerySource::openQueryTool(query::QueryOptions options)
 
 QString QuerySource::mainTable() const
 {
-    static const QRegularExpression firstQuoted(R"(\bFROM\b[^"]*("[^"]+"))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression firstQuoted(R"(\bFROM\b[^"]*("[^"]+"))",
+                                                QRegularExpression::CaseInsensitiveOption);
     if (!properties_.TabellaPrincipale.isEmpty())
         return properties_.TabellaPrincipale;
     return firstQuoted.match(properties_.SQLIniziale.join(u'\n')).captured(1);
