@@ -3,8 +3,10 @@
 #include "platform/text/Windows1252.h"
 #include "query/export/AnswerExporter.h"
 #include "query/export/QIBEsp.h"
+#include "session/location/AdministratorPassword.h"
 #include "session/office/LibreOfficeUtils.h"
 #include "support/CompanyTest.h"
+#include "support/FirebirdServer.h"
 #include "support/Tables.h"
 #include "support/Widgets.h"
 
@@ -268,6 +270,43 @@ TEST_F(Export, AFailedInsertIsNoSuccessAndLeavesNoTable)
     EXPECT_THAT(user.read(), ElementsAre("E' avvenuto un errore durante l'esportazione"));
     EXPECT_THAT(QString(files::read("queryib.sql")), HasText("INSERT INTO \"COPIA\""));
     EXPECT_THAT(rows("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'COPIA'"), IsEmpty());
+}
+
+TEST_F(Export, ComputedColumnsReachATableAndAreMissedAloudInASheet)
+{
+    answer.run({"select 1 as ID from RDB$DATABASE"});
+    auto computed = std::make_unique<db::MemoryDataset>(
+        db::Fields{{"ID", db::FieldType::Integer}, {"SOMMA", db::FieldType::Float}});
+    computed->appendRow({{"ID", 1}, {"SOMMA", 2.5}});
+    answer.present(std::move(computed));
+    exportAs(IB, "COPIA");
+    exportAs(ExcelX, "a.xlsx", {}, ExportAction::OpenMerged);
+    EXPECT_THAT(rows("select * from COPIA"), ElementsAre("1|2,5"));
+    EXPECT_THAT(user.read(),
+                ElementsAre(HasText("terminato"), HasText("non vengono esportate"),
+                            HasText("senza il contenuto di \"modello.ods\""), HasText("vantile.ini")));
+}
+
+TEST_F(Export, TheCompanionLogsIntoAServerWithTheInstallationsPassword)
+{
+    const QString served = installation.folder("server") + "ditta.fdb";
+    TFile::Copy(Installation::databaseTemplate("company"), served);
+    const FirebirdServer server("ditta", served);
+    db::Connection remote({.database = server.name() + ":ditta", .password = server.password()});
+    db::Transaction onServer(remote);
+    AnswerSet remoteAnswer(onServer);
+    remoteAnswer.run({"select 7 as N from RDB$DATABASE"});
+    AnswerExporter remoteExporter(&window, remoteAnswer, settings, options);
+
+    remoteExporter.carryOut({ExcelX, ExportAction::Export, folder, "a.xlsx"});
+    EXPECT_EQ(user.read().last(), "ERRORE NELL' EXPORT SU FILE EXCEL!!!");
+    setAdministratorPassword(server.password());
+    installation.write("server/dati.ini", "[CONFIG]\nAlias=ditta\nNome Server=" + server.name().toUtf8());
+    for (auto [kind, name] : {std::pair{ExcelX, "a.xlsx"}, {Excel, "a.xls"}}) {
+        remoteExporter.carryOut({kind, ExportAction::Export, folder, name});
+        EXPECT_THAT(user.read(), ElementsAre(sheetWritten));
+        EXPECT_THAT(readTable(folder + name), ElementsAre("'N'", "7"));
+    }
 }
 
 TEST_F(Export, CopiesIntoATableFile)

@@ -73,6 +73,9 @@ bool exportStatementToSheet(AnswerSet& answer, const ExportRequest& request)
         xls ? databaseFile(answer.transaction()) : answer.transaction().connection().settings().database;
     if (!database)
         return false;
+    if (answer.hasComputedColumns())
+        ui::warn(
+            "Le colonne SOMMAPROG e INTEROQZV non vengono esportate in questo formato: per averle scegliere \"Excel L\" o \"LibreOffice Convert\"");
 
     const QString failure =
         "Errore nell'accesso alla DLL esterna per la creazione del file " + QString(xls ? "xls" : "xlsx");
