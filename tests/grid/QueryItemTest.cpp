@@ -38,6 +38,26 @@ TEST_F(GridQueryItem, OpensOnTheWholeTableOfAQueryOrOfATable)
     EXPECT_THAT(user.read(), IsEmpty());
 }
 
+TEST_F(GridQueryItem, IsWorkedByKeysAlone)
+{
+    open();
+    onNextDialog([](QWidget* tool) {
+        onNextDialog([](QWidget* value) { scan(value, "2"); });
+        for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F12}) {
+            // Shortcuts work only once the keyboard has come over from the window before.
+            tool->activateWindow();
+            ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == tool; }));
+            press(tool, key);
+        }
+        EXPECT_THAT(rowsOf(child<QTableView>(tool, "DBGrid2")->model()), ElementsAre(HasText("2|")));
+        press(tool, Qt::Key_R, Qt::AltModifier);
+        ASSERT_TRUE(eventually([&] { return child(tool, "ButtonEsegui")->isVisible(); }));
+        press(tool, Qt::Key_F11);
+    });
+    press(grid.get(), Qt::Key_F8);
+    EXPECT_THAT(user.read(), IsEmpty());
+}
+
 TEST_F(GridQueryItem, CopiesRowsInMemoryIntoTheWorkTable)
 {
     db::MemoryDataset hides({{"Numero"}, {"Pelle"}});
