@@ -3,6 +3,8 @@
 #include "platform/ui/Actions.h"
 #include "support/CompanyTest.h"
 
+#include <csignal>
+
 namespace torvi::test {
 namespace {
 
@@ -160,6 +162,13 @@ TEST_F(Firebird, StatementsOutliveTheirConnectionHarmlessly)
     EXPECT_EQ(errorOf([&] { count(transaction); }), "Il database non è connesso");
     database.open(installation.company());
     EXPECT_EQ(cursor.all().size(), 2u);
+}
+
+TEST_F(Firebird, LeavesTheHostsSignalsAlone)
+{
+    struct sigaction action {};
+    ::sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
 TEST(SqlNames, CannotChangeAStatement)

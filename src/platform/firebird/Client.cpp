@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <mutex>
+
 namespace torvi::db::client {
 namespace {
 
@@ -46,6 +49,37 @@ bool isOwnFolder(const QByteArray& path)
     ::mkdir(path, 0700);
     struct stat status {};
     return ::lstat(path, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+void chooseLockFolder()
+{
+    // The engine opens a database file exclusively, so processes with different lock folders cannot
+    // corrupt one: the second is refused.
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/torvirobo-locks-" + QByteArray::number(::geteuid());
+    if (!isOwnFolder(folder)) {
+        const QString cache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/torvirobo-locks";
+        QDir().mkpath(cache);
+        folder = QFile::encodeName(cache);
+    }
+    qputenv("FIREBIRD_LOCK", folder);
+}
+
+// At its first call the library catches SIGINT and SIGTERM, on which it would close every database and leave
+// the host running without them. A process that simply dies loses no committed work.
+void startWithoutSignals()
+{
+    struct sigaction interrupt {
+    }, terminate{};
+    ::sigaction(SIGINT, nullptr, &interrupt);
+    ::sigaction(SIGTERM, nullptr, &terminate);
+    isc_db_handle none = 0;
+    isc_attach_database(Status(), 0, "/", &none, 0, nullptr); // fails, once the library has started
+    ::sigaction(SIGINT, &interrupt, nullptr);
+    ::sigaction(SIGTERM, &terminate, nullptr);
 }
 
 } // namespace
@@ -91,21 +125,13 @@ Snapshot::~Snapshot()
     attachment->transactions.erase(&handle);
 }
 
-void prepareEmbeddedEngine()
+void prepare()
 {
-    // The engine opens a database file exclusively, so processes with different lock folders cannot
-    // corrupt one: the second is refused.
-    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-        return;
-    QByteArray folder =
-        QFile::encodeName(QDir::tempPath()) + "/torvirobo-locks-" + QByteArray::number(::geteuid());
-    if (!isOwnFolder(folder)) {
-        const QString cache =
-            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/torvirobo-locks";
-        QDir().mkpath(cache);
-        folder = QFile::encodeName(cache);
-    }
-    qputenv("FIREBIRD_LOCK", folder);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        chooseLockFolder();
+        startWithoutSignals();
+    });
 }
 
 } // namespace torvi::db::client

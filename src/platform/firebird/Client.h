@@ -39,7 +39,8 @@ struct Snapshot {
     isc_tr_handle handle = 0;
 };
 
-/// Gives the embedded engine a lock folder that this user can write.
-void prepareEmbeddedEngine();
+/// Call before connecting. Gives the embedded engine a lock folder that this user can write, and keeps the
+/// client library from taking over the host's signals.
+void prepare();
 
 } // namespace torvi::db::client

@@ -60,7 +60,7 @@ QByteArray nativeName(QString database)
 void Connection::open(const ConnectionSettings& settings)
 {
     close();
-    client::prepareEmbeddedEngine();
+    client::prepare();
     const ParameterBlock parameters(settings);
     auto attachment = std::make_shared<client::Attachment>();
     client::Status status;
@@ -74,7 +74,7 @@ void Connection::open(const ConnectionSettings& settings)
 void Connection::create(const ConnectionSettings& settings, int pageSize)
 {
     close();
-    client::prepareEmbeddedEngine();
+    client::prepare();
     ParameterBlock parameters(settings);
     parameters.add(isc_dpb_overwrite, 0);
     parameters.add(isc_dpb_page_size, pageSize);
