@@ -11,13 +11,23 @@
 #include "documents/einvoice/transmission/Transmission.h"
 #include "documents/entry/EntrySettings.h"
 #include "documents/entry/FocusSequence.h"
+#include "documents/entry/Lookups.h"
+#include "documents/entry/ModelTags.h"
+#include "documents/entry/PrintService.h"
+#include "documents/entry/TransportCharge.h"
 #include "documents/exemptions/Letter.h"
 #include "documents/exemptions/Plafond.h"
 #include "documents/headers/Headers.h"
 #include "documents/headers/Numbering.h"
 #include "documents/instalments/ScheduleFiles.h"
 #include "documents/instalments/Schedules.h"
+#include "documents/maintenance/DeletionLog.h"
+#include "documents/maintenance/LinkedNote.h"
+#include "documents/maintenance/NoteAccess.h"
+#include "documents/maintenance/RetroactiveChange.h"
+#include "documents/maintenance/RowGroups.h"
 #include "documents/parcels/Parcels.h"
+#include "documents/registration/RegistrationProposal.h"
 #include "documents/rows/Articles.h"
 #include "documents/rows/Discounts.h"
 #include "documents/rows/Rows.h"
@@ -29,6 +39,7 @@
 #include "documents/values/ProductionValues.h"
 #include "documents/values/PurchaseValues.h"
 #include "platform/text/Format.h"
+#include "warehouse/stock/Warehouses.h"
 
 namespace torvi {
 
@@ -227,7 +238,10 @@ public:
     }
 
     // Serial numbers and their labels (serials/SerialNumbers.h, serials/SerialLabel.h)
-    QString GeneraSeriale(const QString& prefix = {}) { return documents::newSerial(session_, prefix); }
+    QString GeneraSeriale(const QString& prefix = {})
+    {
+        return documents::SerialSource(session_, prefix).next();
+    }
     QString GeneraSerialeVirtuale(const QString& article, const QString& extension, const QString& line)
     {
         return documents::newVirtualSerial(session_, article, extension, line);
@@ -528,6 +542,82 @@ public:
     exemptions::PlafondState CheckSuperoPlafondDDT(int id, bool showNotice)
     {
         return exemptions::CheckSuperoPlafondDDT(*session_, id, showNotice);
+    }
+
+    // Maintaining documents (maintenance/)
+    bool AggiornaLogCancDoc(int id, Kind kind) { return logDeletion(session_, kind, id); }
+    std::optional<int> CreaDocFittizioDaDDT(const QString& documentType, const QString& party,
+                                            const documents::SourceNote& source)
+    {
+        return createLinkedNote(session_, documentType, party, source);
+    }
+    bool VerificaGruppiDDT(int id) { return documents::checkRowGroups(session_, id); }
+    bool ModificaOperatoreDDT(int id, int operatorNumber)
+    {
+        return documents::setNoteOperator(session_, id, operatorNumber);
+    }
+    int GetCampoAccessiDDT(int id, const QString& flag) { return documents::accessFlag(session_, id, flag); }
+    bool SetCampoAccessiDDT(int id, const QString& flag, int value)
+    {
+        return documents::setAccessFlag(session_, id, flag, value);
+    }
+    int VerificaSegnalazioniDDT(int id) { return documents::announceIntegrations(session_, id); }
+    void ModificaCaricoRetroattiva(const documents::RetroactiveChange& change)
+    {
+        changeIncomingRow(session_, warehouse_, change);
+    }
+
+    // Registering a purchase invoice (registration/RegistrationProposal.h)
+    documents::RegistrationProposal ProponiDatiRegistrazioneFtCarico(int id)
+    {
+        return documents::proposeRegistration(session_, id);
+    }
+
+    // Checks and look-ups while typing (entry/TransportCharge.h, entry/Lookups.h)
+    std::optional<double> CheckSpeseTrasporto(const documents::Transport& transport)
+    {
+        return checkTransportCharge(session_, transport);
+    }
+    std::optional<int> MagazzinoLinea(const documents::LineSource& source)
+    {
+        return warehouseOfLine(session_, warehouse_, source);
+    }
+    QString MagazzinoLineaLabel(const documents::LineSource& source)
+    {
+        return warehouseCaption(session_, warehouse_, source);
+    }
+    int AperturaMagazzino(int number) { return warehouse::latestOpening(session_->IBTransaction1, number); }
+    std::optional<int> RicavaAgenteZona(const QString& code, const QString& extension,
+                                        const QString& customer)
+    {
+        return documents::agentOfZone(session_, code, extension, customer);
+    }
+    QString DecodificaClienteVeicolo(const QString& vehicle)
+    {
+        return documents::customerOfVehicle(session_, vehicle);
+    }
+    bool EsclusioneLinee(const QString& lineType) { return documents::hasExcludedLines(session_, lineType); }
+    static bool VerificaEsistenzaStampante(const QString& device)
+    {
+        return documents::isInstalledPrinter(device);
+    }
+    std::optional<documents::ExternalProcedure> ProceduraEsternaPersonalizzata(const QString& keyPart1,
+                                                                               const QString& keyPart2)
+    {
+        return documents::externalProcedure(session_, keyPart1, keyPart2);
+    }
+    static QString NormalizzaPerNomeFile(const QString& text) { return documents::asFileName(text); }
+
+    // A customer's model, and the remote print service (entry/ModelTags.h, entry/PrintService.h)
+    static std::optional<QString> EstraiModelloPersDaNoteCli(const QString& notes, const QString& line,
+                                                             const QString& documentType)
+    {
+        return documents::modelInNotes(notes, line, documentType);
+    }
+    TCorvanWayPrintConf LoadCorvanWayPrintConf() { return documents::loadPrintService(session_); }
+    bool SaveCorvanWayPrintConf(const TCorvanWayPrintConf& service)
+    {
+        return documents::savePrintService(session_, service);
     }
 
 private:

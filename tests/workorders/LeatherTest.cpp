@@ -52,6 +52,7 @@ TEST_F(Leather, CollectsResidualsAndUnloadsEachHideOnce)
 
         giveResidual(remnants, "PL000001", "1");
         giveResidual(remnants, "PL000002", "1");
+        press(remnants, Qt::Key_Escape);
         giveResidual(remnants, "PL000001", "3");
         EXPECT_EQ(textOf(remnants, "LabelQtaSfrido"), "Quantità sfrido: 3");
         EXPECT_THAT(colours(remnants), ElementsAre("green", "green", "-", "-"));

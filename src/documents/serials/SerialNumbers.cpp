@@ -29,20 +29,28 @@ QString markedForLine(SessionCell session, QString counter, const QString& line)
     return counter;
 }
 
-} // namespace
-
-QString newSerial(SessionCell session, const QString& callersPrefix)
+QString serialPrefix(SessionCell session, const QString& callersPrefix)
 {
-    const int digits = session->ValoreTabX("CifreSeriali").toInt();
-    const QString counter =
-        text::zeroFilled(session->ValoreGeneratore("SERIALE_COUNTER").bigInteger(), digits);
     switch (static_cast<PrefixSource>(session->ValoreTabX("TipoPrefissoSeriale").toInt())) {
     case PrefixSource::Company:
-        return session->ValoreTabX("Prefisso_Seriale").trimmed() + counter;
+        return session->ValoreTabX("Prefisso_Seriale").trimmed();
     case PrefixSource::Caller:
-        return callersPrefix + counter;
+        return callersPrefix;
     }
-    return counter;
+    return {};
+}
+
+} // namespace
+
+SerialSource::SerialSource(SessionCell session, const QString& callersPrefix)
+    : prefix_(serialPrefix(session, callersPrefix)), digits_(session->ValoreTabX("CifreSeriali").toInt()),
+      counter_(session->IBTransaction1, "select gen_id(SERIALE_COUNTER, 1) from RDB$DATABASE")
+{
+}
+
+QString SerialSource::next()
+{
+    return prefix_ + text::zeroFilled(counter_.scalar().bigInteger(), digits_);
 }
 
 QString newVirtualSerial(SessionCell session, const QString& article, const QString& extension,

@@ -4,9 +4,20 @@
 
 namespace torvi::documents {
 
-/// Draws the company's next serial number: its counter, zero-filled to "CifreSeriali", after the prefix that
+/// Draws the company's next serial numbers: its counter, zero-filled to "CifreSeriali", after the prefix that
 /// "TipoPrefissoSeriale" chooses (1 the company's "Prefisso_Seriale", 2 the caller's). Nothing is stored.
-QString newSerial(SessionCell session, const QString& callersPrefix);
+/// The settings are read when it is made, so keep one for a batch.
+class SerialSource {
+public:
+    explicit SerialSource(SessionCell session, const QString& callersPrefix = {});
+
+    QString next();
+
+private:
+    QString prefix_;
+    int digits_;
+    db::Statement counter_;
+};
 
 /// Draws a serial for goods that carry none, in the layout of "TipoBarcode". Outside the bag layout it is
 /// made of the article's classifications, and is empty when the article does not exist. The first call ever

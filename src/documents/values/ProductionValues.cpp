@@ -2,6 +2,7 @@
 
 #include "documents/values/Launch.h"
 #include "platform/text/Format.h"
+#include "session/helpers/Rounding.h"
 
 namespace torvi::documents {
 namespace {
@@ -48,7 +49,7 @@ double unitCost(const Launch& launch, double agreedQuantity, double lineQuantity
         total += step.value * step.quantity;
     for (const TInfoArt& material : launch.materials)
         total += material.value * orTheLines(material.quantity);
-    return roundedToEven(total / orTheLines(agreedQuantity), 3);
+    return roundHalfToEven(3, total / orTheLines(agreedQuantity));
 }
 
 /// True when something changed.

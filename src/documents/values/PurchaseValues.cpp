@@ -1,6 +1,7 @@
 #include "documents/values/PurchaseValues.h"
 
 #include "platform/text/Format.h"
+#include "session/helpers/Rounding.h"
 
 namespace torvi::documents {
 namespace {
@@ -18,7 +19,7 @@ public:
         TValoreSeriale root{
             .serial = serial,
             .article = purchase->text("CODICEARTICOLO"),
-            .value = roundedToEven(purchase->number("IMPORTO") / purchase->number("QUANTITA"), decimals)};
+            .value = roundHalfToEven(decimals, purchase->number("IMPORTO") / purchase->number("QUANTITA"))};
         bool differs = valuesDiffer(purchase->number("VALORE_INIZIALE"), root.value);
 
         if (const auto movement = movement_.first({{"id", purchase->value("RIFMOVMAG")}})) {

@@ -11,14 +11,6 @@ bool valuesDiffer(double first, double second)
     return std::abs(first - second) > std::min(std::abs(first), std::abs(second)) * 1e-12;
 }
 
-double roundedToEven(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    // 2.675 is stored a hair below the half, and is a tie all the same.
-    const double units = std::round(value * scale * 1e6) / 1e6;
-    return std::nearbyint(units) / scale;
-}
-
 ValuedMovement movementOf(const db::Record& row)
 {
     return {row.integer("ID"), row.integer("MAGAZZINO"), row.integer("IDAPERTURA")};

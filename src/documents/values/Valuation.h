@@ -7,8 +7,6 @@ namespace torvi::documents {
 
 /// By more than the twelfth significant digit.
 bool valuesDiffer(double first, double second);
-/// Unlike `Arrotonda`, ties go to the even digit.
-double roundedToEven(double value, int decimals);
 
 /// The movement that carries a serial's value into the stock, and the progressives that it counts in.
 struct ValuedMovement {

@@ -41,8 +41,9 @@ TImportBolleLavoroBForm::TImportBolleLavoroBForm(TDataModuleTorviRobo& module)
     QLayout* folders = folderRows();
     QLayout* documents = documentGroups();
     QWidget* ftp = ftpPanel();
-    setLayout(ui::column({folders, documents, CheckBoxFTP, ftp, ui::grow(MemoLog), BarraProgresso,
-                          ui::row({CheckBoxStampaSeriali, ui::stretch, acquire, leave})}));
+    setLayout(ui::column({folders, documents, CheckBoxFTP, ftp, ui::grow(MemoLog),
+                          ui::row({CheckBoxStampaSeriali, ui::stretch, BarraProgresso, acquire, leave})}));
+    BarraProgresso->setMinimumWidth(240);
     BarraProgresso->hide();
     CheckBoxFTP->setChecked(settings_.usesFtp);
     ftp->setVisible(settings_.usesFtp);

@@ -66,7 +66,7 @@ db::Params RecordImport::withFileValues(db::Params values) const
 {
     values.insert(values.end(), {{"orderNumber", order_.number},
                                  {"orderDate", order_.date},
-                                 {"today", QDate::currentDate()},
+                                 {"today", today_},
                                  {"noteLine", context_.settings.noteLine},
                                  {"supplier", context_.settings.hideSupplier}});
     return values;
@@ -179,7 +179,7 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
 {
     if (!ensureHideArticle(hide))
         return;
-    const QString serial = context_.documents.GeneraSeriale({});
+    const QString serial = newSerials_.next();
     db::Params values = withFileValues({{"serial", serial},
                                         {"noteId", noteId_},
                                         {"row", noteRow_},

@@ -46,7 +46,9 @@ private:
     Context context_;
     db::Transaction& transaction_;
     db::StatementCache statements_{transaction_};
+    documents::SerialSource newSerials_{context_.session};
     CustomerOrder order_;
+    QDate today_ = QDate::currentDate();
     bool mayCreateWorkOrders_;
     bool mayCreateNote_;
 

@@ -9,6 +9,7 @@
 #include "workorders/leather/ImpostazioniPelli.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace torvi {
 namespace {
@@ -92,6 +93,14 @@ QWidget* TAcquisizioneResiduipelliForm::notePanel()
     ui::setBold(LabelDDTData, 1.2);
     return ui::panel("PanelDDT", ui::row({ui::label("LabelDDTCorrente", "DDT Zolberick"), LabelDDTNumero,
                                           LabelDDTData, ui::stretch, ButtonSettaZeroNoPelle}));
+}
+
+// One Escape too many, after cancelling an input box, would throw away every residual that is not unloaded
+// yet.
+void TAcquisizioneResiduipelliForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        Dialog::keyPressEvent(event);
 }
 
 void TAcquisizioneResiduipelliForm::processCode(const QString& code)

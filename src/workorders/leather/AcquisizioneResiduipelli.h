@@ -19,6 +19,7 @@ private:
     class PreviewModel;
 
     QWidget* notePanel();
+    void keyPressEvent(QKeyEvent* event) override;
 
     void processCode(const QString& code);
     void Elabora(const QString& code);

@@ -52,6 +52,7 @@ void TLavorazioniQJForm::processCode(const QString& code)
     const auto enable = qScopeGuard([this] { PanelClient->setEnabled(true); });
     const QString status = ElaboraCodice(session(), code, noteId_);
     MemoAttivita->appendPlainText(ui::displayed(text::format("- %s: %s", code, status)));
+    MemoAttivita->moveCursor(QTextCursor::End);
 }
 
 void TLavorazioniQJForm::ButtonSelezionaDDTClick()

@@ -1,0 +1,214 @@
+#include "Data.h"
+#include "Goal.h"
+#include "platform/files/Files.h"
+#include "session/OpenSession.h"
+#include "support/Installation.h"
+#include "workorders/StockCompanion.h"
+#include "workorders/import/ImportRun.h"
+#include "workorders/station/WorkOrderScan.h"
+
+#include <QElapsedTimer>
+
+#include <ibase.h>
+
+namespace torvi::bench {
+namespace {
+
+constexpr int importSize = 2'000;
+constexpr int sizesPerOrder = 3;
+
+/// As many hides as work orders, all of one article each.
+QByteArray orderFile(int count)
+{
+    QString lines = "header\r\n;0;;;;;;ART;X/Borsa/NERO;M1;;;;;37;38;39\r\n";
+    for (int number = 1; number <= count; ++number)
+        lines += text::format(";4;77;02/03/2026;;;;;;;%d;%B%d;;;1;2;3\r\n", number, number);
+    for (int number = 1; number <= count; ++number)
+        lines += text::format(";1;;;;;;PELLE;Vitello;;;;MQ;2,5%s%d\r\n", QString(31, u';'), number);
+    return lines.toLatin1();
+}
+
+void requireLoaded(TTabXForm& session, int hides)
+{
+    if (session.IBTransaction1.scalar("select count(*) from MOVMAG").integer() != hides)
+        throw Error("The hides were not loaded");
+}
+
+/// Up to the last record: the stock load that follows has a goal of its own.
+double timeImport(int count)
+{
+    const test::Installation installation(test::Company::Sample);
+    TDirectory::DeleteContents("ordini/lavoro");
+    installation.write("ordini/lavoro/ordine.txt", orderFile(count));
+    const auto session = openSession(1);
+    TDataModuleDocF documents(*session);
+    const ImportSettings settings = ImportSettings::load(*session);
+    ImportHistory history;
+
+    QElapsedTimer sinceLastRecord;
+    ImportRun import({*session, documents, settings, history, [](const QString&) {}},
+                     [&](int, int) { sinceLastRecord.start(); });
+    const double total = seconds([&] { import.run(ImportRun::Labels::Skip); });
+    const double stockLoad = sinceLastRecord.nsecsElapsed() / 1e9;
+    requireLoaded(*session, count);
+    return total - stockLoad;
+}
+
+/// Prepared statements whose parameters are all integers, straight on the client library.
+class BareClient {
+public:
+    explicit BareClient(const QString& path)
+    {
+        const QByteArray login = QByteArray(1, isc_dpb_version1) + char(isc_dpb_user_name) + "\6SYSDBA" +
+                                 char(isc_dpb_lc_ctype) + "\7WIN1252";
+        isc_attach_database(status_, 0, path.toUtf8(), &database_, static_cast<short>(login.size()), login);
+        isc_start_transaction(status_, &transaction_, 1, &database_, 0, nullptr);
+    }
+
+    ~BareClient()
+    {
+        isc_commit_transaction(status_, &transaction_);
+        isc_detach_database(status_, &database_);
+    }
+
+    isc_stmt_handle prepare(const char* sql)
+    {
+        isc_stmt_handle statement = 0;
+        isc_dsql_allocate_statement(status_, &database_, &statement);
+        if (isc_dsql_prepare(status_, &transaction_, &statement, 0, sql, SQL_DIALECT_V6, nullptr))
+            throw Error(QString("Not prepared: ") + sql);
+        return statement;
+    }
+
+    void execute(isc_stmt_handle statement, std::vector<ISC_LONG> values)
+    {
+        alignas(8) char area[XSQLDA_LENGTH(4)] = {};
+        auto* input = reinterpret_cast<XSQLDA*>(area);
+        input->version = SQLDA_VERSION1;
+        input->sqln = input->sqld = static_cast<short>(values.size());
+        XSQLVAR* variable = input->sqlvar;
+        for (ISC_LONG& value : values)
+            *variable++ = {
+                .sqltype = SQL_LONG, .sqllen = sizeof value, .sqldata = reinterpret_cast<char*>(&value)};
+        if (isc_dsql_execute(status_, &transaction_, &statement, SQLDA_VERSION1, input))
+            throw Error("A bare statement failed");
+    }
+
+    void commit() { isc_commit_retaining(status_, &transaction_); }
+
+private:
+    ISC_STATUS_ARRAY status_;
+    isc_db_handle database_ = 0;
+    isc_tr_handle transaction_ = 0;
+};
+
+void insertBare(BareClient& client, int count)
+{
+    const auto order = client.prepare(
+        "insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, "
+        "SCARICATO, NUMEROORDINECLI, DATAORDINECLI) "
+        "values (?, 'ORDC', 'BOLLA LAVORO', current_date, ?, ?, '0001', 0, '77', '2026-03-02')");
+    const auto orderRow = client.prepare(
+        "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, "
+        "QUANTITAINCIFRE) values (?, ?, 'ART', '380', 'Borsa', 2)");
+    const auto orderNote =
+        client.prepare("update ORDC set NOTE = 'ART - Borsa - 6 - <MODELLO: M1>' where ID = ?");
+    const auto serial = client.prepare(
+        "insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, "
+        "CODICEARTICOLO, DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA) "
+        "values (gen_id(IDSERIALICOUNTER, 1), ?, current_date, 'CARPEL', 1, ?, 'PELLE', '2026-03-02', '77', "
+        "'F001', 'Vitello', 2.5)");
+    const auto noteRow = client.prepare(
+        "insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, "
+        "QUANTITAINCIFRE) values (1, ?, 'PELLE', 'Vitello', 'MQ', ?, 2.5)");
+    const auto link = client.prepare(
+        "insert into QJ_PELLI_ORDINI values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), 1, ?, 'PELLE', ?)");
+
+    constexpr int firstId = 1'000;
+    for (int id = firstId; id < firstId + count; ++id) {
+        client.execute(order, {id, id, id});
+        client.commit();
+        for (int row = 1; row <= sizesPerOrder; ++row) {
+            client.execute(orderRow, {id, row});
+            client.commit();
+        }
+        client.execute(orderNote, {id});
+        client.commit();
+    }
+    for (int id = firstId; id < firstId + count; ++id) {
+        client.execute(serial, {id, id});
+        client.execute(noteRow, {id, id});
+        client.commit();
+        client.execute(link, {id, id});
+        client.commit();
+    }
+}
+
+const Goal import("WorkOrderImport", "2,000 work orders and 2,000 hides / the same inserts and commits, bare",
+                  1.5, [] {
+                      const double ours = timeImport(importSize);
+                      const test::Installation installation(test::Company::Sample);
+                      BareClient client(installation.company().database);
+                      return ours / seconds([&] { insertBare(client, importSize); });
+                  });
+
+double timeStockLoadPerHide(int hides)
+{
+    const test::Installation installation(test::Company::Sample);
+    const auto session = openSession(1);
+    repeat(session->IBDatabase1, 1, "insert into DDTCAR (ID, LINEA, SCARICATO) values (1, 'CARPEL', 0)");
+    repeat(
+        session->IBDatabase1, hides,
+        "insert into SERIALI (ID, SERIALE, CODICEARTICOLO, QUANTITA) values (:I, 'PL' || :I, 'PELLE', 2.5);"
+        "insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, QUANTITAINCIFRE) "
+        "values (1, :I, 'PELLE', 'PL' || :I, 2.5)");
+    const double time = seconds([&] { CaricaMag(*session, 1); });
+    requireLoaded(*session, hides);
+    return time / hides;
+}
+
+const Goal stockLoad("HideStockLoad", "stock load of one hide among 8,000 / among 2,000", 1.5,
+                     [] { return timeStockLoadPerHide(4 * importSize) / timeStockLoadPerHide(importSize); });
+
+/// The first orders have rows, each of an article of its own; the movements are of other articles.
+void fillCompany(db::Connection& company, int orders, int ordersToScan, int movements)
+{
+    repeat(
+        company, orders,
+        "insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO) "
+        "values (1000 + :I, 'ORDC', current_date, :I, '%B' || :I, '0001', 0);"
+        "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE) "
+        "values (1000 + :I, 1, 'ART' || :I, '380', 2)");
+    repeat(company, orders - ordersToScan,
+           text::format(
+               "insert into MOVORD (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITAORDINATA, "
+               "RIFLINEADOC, RIFIDDOC, RIFNRIGADOC) values (gen_id(IDMOVORDCOUNTER, 1), 1, current_date, "
+               "'IMP', 'ALTRO' || mod(:I, 5000), 2, 'ORDC', %d + :I, 1)",
+               1000 + ordersToScan));
+    repeat(
+        company, movements,
+        "insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITA) "
+        "values (gen_id(IDMOVMAGCOUNTER, 1), 1, current_date - mod(:I, 300), 'CAR', 'ALTRO' || mod(:I, 5000), 1)");
+}
+
+double timeScan(int orders, int movements)
+{
+    constexpr int scans = 40;
+    const test::Installation installation(test::Company::Sample);
+    const auto session = openSession(1);
+    fillCompany(session->IBDatabase1, orders, scans, movements);
+    const int note = session->IBTransaction1.scalar("select ID from DDT").integer();
+    int number = 0;
+    const double best = bestOf(scans, [&] { ElaboraCodice(*session, text::format("%B%d", ++number), note); });
+    if (db::Transaction(session->IBDatabase1).scalar("select count(RIFMOVORD) from RIGHEDDT").integer() !=
+        scans)
+        throw Error("The orders were not fulfilled");
+    return best;
+}
+
+const Goal scan("StationScan",
+                "a scan with fulfilment among 200,000 orders and 1,000,000 movements / among 2,000 orders",
+                1.5, [] { return timeScan(200'000, 1'000'000) / timeScan(2'000, 0); });
+
+} // namespace
+} // namespace torvi::bench
