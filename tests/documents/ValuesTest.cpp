@@ -85,6 +85,10 @@ TEST_F(Values, RootsTakeThePriceOfTheirPurchase)
     EXPECT_FALSE(module().RicalcolaValoriStep(links));
 
     sql("update MOVMAG set PREZZO = 3 where ID = 1");
+    session().IBTransaction1.restart();
+    db::Transaction meanwhile(otherWorkstation());
+    meanwhile.execute("update PROGMAG set PREZZOMEDIO = 3");
+    meanwhile.commit();
     EXPECT_TRUE(module().RicalcolaValoriStep(module().CalcolaAscendenze("S1")));
     sql("update RIGHEFATTURECAR set QUANTITA = nullif(NRIGA - 1, 1)");
     EXPECT_FALSE(module().RicalcolaValoriStep(links));

@@ -89,6 +89,7 @@ TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
           {soundLines + workOrder("2", "1;1"), "non ha una taglia per la quantità del campo 16"},
           {soundLines + hide("P", "molta"), "\"molta\" della pelle"},
           {soundLines + hide("\"P", "1"), "virgolette"},
+          {soundLines + record("1", {{8, "R"}, {13, "PIEDI"}, {14, "1"}}), "\"PIEDI\" della pelle R"},
           {record("4", {{4, "31/02/2026"}}) + soundLines, "\"31/02/2026\" non è valida"},
           {hide("P", "1"), "Manca la data"}}) {
         const QString path = receive("a.txt", quoted + lines);
@@ -125,6 +126,17 @@ TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
     receive("c.txt", workOrder("3", "1") + hide("P", "3"));
     runImport(openImport());
     EXPECT_EQ(counts(), "2|2|2|2");
+}
+
+TEST_F(Import, ALineTypedWithAnApostropheIsTheSameInTheNextWindow)
+{
+    type(window, "EditLineaCarPelQJ", "D'ORO");
+    type(window, "EditCartellaAcquisiti", "");
+    receive("a.txt", soundLines);
+    runImport(window);
+    closeOpenedWindows();
+    runImport(openImport());
+    EXPECT_THAT(rows("select LINEA from DDTCAR"), ElementsAre("D´ORO"));
 }
 
 TEST_F(Import, LogsTheRowsThatTheDatabaseRefusesAndGoesOn)
@@ -219,6 +231,22 @@ TEST_F(Import, KeepsEachUsersSettingsAndHidesThePassword)
     EXPECT_EQ(textOf(window, "EditFTPPwd"), "l'altra");
     EXPECT_EQ(textOf(window, "EditCartellaAcquisiti"), installation.path("dati/"));
     EXPECT_EQ(textOf(openEntryPoint("ShowImportBolleLavoroBFormX", 2), "EditLinea"), "");
+}
+
+TEST_F(Import, KeepsAnotherInstallationsPasswordUntilOneIsTyped)
+{
+    closeOpenedWindows();
+    const QString foreign = "{secretbox}" + QString(64, u'A');
+    setSetting("IMPORTBOLLEB_FTP_PWD", foreign, 1);
+    click(openImport(), "ButtonChiudi");
+    EXPECT_THAT(rows("select TESTO from TABX"), Contains(foreign));
+
+    window = openImport();
+    EXPECT_THAT(user.read(), ElementsAre(HasText("non è leggibile"), HasText("non è leggibile")));
+    click(window, "CheckBoxFTP");
+    type(window, "EditFTPPwd", "nuova");
+    click(window, "ButtonChiudi");
+    EXPECT_EQ(textOf(openImport(), "EditFTPPwd"), "nuova");
 }
 
 } // namespace

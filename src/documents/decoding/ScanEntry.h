@@ -7,9 +7,10 @@ namespace torvi::documents {
 /// What a scanning window keeps from one scan to the next.
 struct ScanState {
     QString lastCode;
-    bool appending = false; ///< True only during a scan, for whoever watches the dataset meanwhile.
-    bool rowAdded =
-        false; ///< Set once a row was appended, even if it then had to be cancelled; never cleared.
+    /// True only during a scan, for whoever watches the dataset meanwhile.
+    bool appending = false;
+    /// Set once a row was appended, even if it then had to be cancelled; never cleared.
+    bool rowAdded = false;
 };
 
 /// Turns a customer's barcode (CustomerCode.h) into a posted row of quantity 1, which the caller commits. An

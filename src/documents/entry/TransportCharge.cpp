@@ -1,5 +1,6 @@
 #include "documents/entry/TransportCharge.h"
 
+#include "documents/Amounts.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
@@ -9,11 +10,6 @@
 
 namespace torvi::documents {
 namespace {
-
-bool isNothing(double amount)
-{
-    return std::abs(amount) <= 0.009;
-}
 
 bool agrees(const QString& question)
 {
@@ -45,7 +41,7 @@ std::optional<double> checkTransportCharge(SessionCell session, const Transport&
         transport.carriageTerms && transport.carriageTerms == text::parseInteger(chargedTerms);
     const double cost = carrierCost(session, transport.carrier);
 
-    if (isNothing(transport.charge)) {
+    if (std::abs(transport.charge) <= negligibleAmount) {
         if (!hasChargedTerms || cost == 0)
             return std::nullopt;
         ui::inform("Attenzione: aggiorno spese trasporto euro " + text::grouped(cost, 2));

@@ -77,6 +77,7 @@ void writePurchaseValue(SessionCell session, TDataModuleMagF& warehouse, const T
     writeMovementPrice(transaction, root.movement.id, root.value, failure);
     writeSerialValue(transaction, root.serial, root.value, failure);
     transaction.commit();
+    db::beginFreshView(); // an older view could not rewrite progressives that have changed since
     if (root.movement.id != 0)
         recalculateArticle(warehouse, session->IBTransaction1, root.movement, root.article);
 }

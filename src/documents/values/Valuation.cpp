@@ -1,5 +1,6 @@
 #include "documents/values/Valuation.h"
 
+#include "platform/firebird/Explained.h"
 #include "platform/text/Format.h"
 
 #include <cmath>
@@ -19,11 +20,7 @@ ValuedMovement movementOf(const db::Record& row)
 void updateOrThrow(db::Transaction& transaction, const QString& sql, const db::Params& params,
                    const QString& failure)
 {
-    try {
-        transaction.execute(sql, params);
-    } catch (const Error& error) {
-        throw Error(failure + u'\r' + messageOf(error));
-    }
+    explained(failure + u'\r', [&] { transaction.execute(sql, params); });
 }
 
 void writeMovementPrice(db::Transaction& transaction, int movement, double value, const QString& failure)

@@ -12,9 +12,10 @@ class TWyxWebForm {
 public:
     /// With any other value, no operation does anything.
     enum class Mode {
-        Watched =
-            0,      ///< Connects under a watchdog, tells the operator of a failure, logs each failed command.
-        Traced = 1, ///< Logs every command that it sends.
+        /// Connects under a watchdog, tells the operator of a failure, logs each failed command.
+        Watched = 0,
+        /// Logs every command that it sends.
+        Traced = 1,
     };
     using Log = std::function<void(const QString& line)>;
 

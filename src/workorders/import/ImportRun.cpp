@@ -14,13 +14,26 @@ struct SoundFile {
     QByteArray content; ///< As it now stands on disk.
 };
 
-SoundFile readAndNormalise(const QString& path, const ArticleRecord& previousArticle)
+/// A unit that its new article cannot hold would end the run half-way through the file.
+void checkUnits(const WorkOrderFile& file, db::Transaction& transaction)
+{
+    const int room = db::Statement(transaction, "select UDM from ANAMAG").fields().front().size;
+    for (const WorkOrderFile::Record& record : file.records) {
+        const auto* hide = std::get_if<HideRecord>(&record);
+        if (hide && room > 0 && hide->unit.trimmed().size() > room)
+            throw Error(text::format("L'unità di misura \"%s\" della pelle %s supera i %d caratteri",
+                                     hide->unit, hide->code, room));
+    }
+}
+
+SoundFile readAndNormalise(SessionCell session, const QString& path, const ArticleRecord& previousArticle)
 {
     const QByteArray received = files::read(path);
     SoundFile sound;
     try {
         const QString normalised = NormalizzaFile(text::fromWindows1252(received));
         sound = {readWorkOrderFile(normalised, previousArticle), text::toWindows1252(normalised)};
+        checkUnits(sound.file, session->IBTransaction1);
     } catch (const Error& error) {
         throw Error(text::format("Il file \"%s\" non è stato importato.\r%s", path, messageOf(error)));
     }
@@ -62,7 +75,7 @@ void ImportRun::importFolder()
 void ImportRun::ImportaFile(const QString& path)
 {
     context_.log("Importo file " + path);
-    const auto [file, content] = readAndNormalise(path, lastArticle_);
+    const auto [file, content] = readAndNormalise(context_.session, path, lastArticle_);
     lastArticle_ = file.lastArticle;
 
     // The checks for duplicates must see what another workstation has imported since this run began.

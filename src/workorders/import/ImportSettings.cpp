@@ -28,14 +28,14 @@ constexpr TextSetting textSettings[] = {
 constexpr char ftpSwitchKey[] = "IMPORTBOLLEB_FTP";
 constexpr char passwordKey[] = "IMPORTBOLLEB_FTP_PWD";
 
-QString readPassword(SessionCell session)
+std::optional<QString> readPassword(SessionCell session)
 {
     const QString stored = session->ValoreTabX(passwordKey, Scope::User);
     try {
         return secrets::reveal(stored);
     } catch (const Error&) {
         ui::warn("La password ftp salvata non è leggibile da questa installazione: inserirla di nuovo.");
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -43,8 +43,10 @@ QString readPassword(SessionCell session)
 
 ImportSettings ImportSettings::load(SessionCell session)
 {
+    const std::optional<QString> password = readPassword(session);
     ImportSettings settings{.usesFtp = session->isOn(ftpSwitchKey, Scope::User),
-                            .ftpPassword = readPassword(session)};
+                            .ftpPassword = password.value_or(QString()),
+                            .storedPasswordIsUnreadable = !password};
     for (const auto& [key, value, isLocalPath] : textSettings)
         settings.*value =
             isLocalPath ? session->pathSetting(key, Scope::User) : session->ValoreTabX(key, Scope::User);
@@ -54,9 +56,11 @@ ImportSettings ImportSettings::load(SessionCell session)
 void ImportSettings::save(SessionCell session) const
 {
     bool complete = session->SettaValoreTabX(ftpSwitchKey, usesFtp ? "1" : "0", Scope::User);
-    complete &= session->SettaValoreTabX(passwordKey, secrets::protect(ftpPassword), Scope::User);
     for (const TextSetting& setting : textSettings)
         complete &= session->SettaValoreTabX(setting.key, this->*setting.value, Scope::User);
+    // Last, since a damaged key makes it throw.
+    if (!storedPasswordIsUnreadable || !ftpPassword.isEmpty())
+        complete &= session->SettaValoreTabX(passwordKey, secrets::protect(ftpPassword), Scope::User);
     if (!complete)
         throw Error("Impossibile salvare tutte le impostazioni dell'import");
 }

@@ -20,6 +20,8 @@ struct ImportSettings {
     QString ftpServer, ftpUser, ftpPassword;
     QString ftpFolder; ///< Holds one folder for each day, named yyyymmdd.
     QString ftpDays;   ///< Older folders are deleted from the server.
+    /// Another installation protected it and still needs it, so only a newly typed one replaces it.
+    bool storedPasswordIsUnreadable = false;
 };
 
 } // namespace torvi

@@ -67,19 +67,19 @@ db::Params RecordImport::withFileValues(db::Params values) const
     values.insert(values.end(), {{"orderNumber", order_.number},
                                  {"orderDate", order_.date},
                                  {"today", today_},
-                                 {"noteLine", context_.settings.noteLine},
-                                 {"supplier", context_.settings.hideSupplier}});
+                                 {"noteLine", text::storedForm(context_.settings.noteLine)},
+                                 {"supplier", text::storedForm(context_.settings.hideSupplier)}});
     return values;
 }
 
 std::optional<db::Value> RecordImport::tryInsert(const char* statement, const db::Params& values,
-                                                 const char* table, const QString& line)
+                                                 const char* table, const QString& line,
+                                                 const QString& heading)
 {
     try {
         return statements_[statement].scalar(values);
     } catch (const db::DatabaseError& error) {
-        context_.log((statement == SQLSeriali ? "Errore interno durante la creazione del seriale:\r" : "") +
-                     messageOf(error));
+        context_.log(heading + messageOf(error));
         context_.log(text::format("Impossibile creare %s %s", table, line));
         context_.log(error.sql().simplified());
         return std::nullopt;
@@ -108,8 +108,8 @@ void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
     }
 
     const auto id = tryInsert(insertOrder,
-                              withFileValues({{"line", context_.settings.orderLine},
-                                              {"type", context_.settings.orderType},
+                              withFileValues({{"line", text::storedForm(context_.settings.orderLine)},
+                                              {"type", text::storedForm(context_.settings.orderType)},
                                               {"number", workOrder.number},
                                               {"barcode", workOrder.barcode},
                                               {"customer", customerCode}}),
@@ -143,7 +143,7 @@ void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
 
 bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
 {
-    const db::Params values = withFileValues({{"type", context_.settings.noteType}});
+    const db::Params values = withFileValues({{"type", text::storedForm(context_.settings.noteType)}});
     if (!mayCreateNote_) {
         if (statements_[findNote].first(values)) {
             context_.log(text::format("DDT car già esistente %s %s", order_.number, text::date(order_.date)));
@@ -187,7 +187,8 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
                                         {"description", hide.description},
                                         {"unit", hide.unit},
                                         {"quantity", hide.quantity}});
-    const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line) &&
+    const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line,
+                                    "Errore interno durante la creazione del seriale:\r") &&
                           tryInsert(insertNoteRow, values, "RIGHEDDTCAR", hide.line);
     transaction_.commitRetaining();
     if (!isOnNote)

@@ -38,9 +38,10 @@ private:
 
     void writeOrderRows(int orderId, const WorkOrderRecord& workOrder);
     bool ensureHideArticle(const HideRecord& hide);
-    /// What the statement returns; nothing when it fails.
+    /// What the statement returns; nothing when it fails, and then the heading goes before the error in the
+    /// log.
     std::optional<db::Value> tryInsert(const char* statement, const db::Params& values, const char* table,
-                                       const QString& line);
+                                       const QString& line, const QString& heading = {});
     db::Params withFileValues(db::Params values) const;
 
     Context context_;

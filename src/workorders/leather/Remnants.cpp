@@ -1,5 +1,6 @@
 #include "workorders/leather/Remnants.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "session/helpers/Numbers.h"
@@ -69,8 +70,7 @@ QString Remnants::selectRows(const QString& columns, const QString& condition)
 
 std::optional<db::Row> Remnants::findHide(const QString& serial) const
 {
-    db::Params params = noteParams();
-    params.push_back({"serial", serial});
+    const db::Params params = db::joined(noteParams(), {{"serial", serial}});
     return session_->IBTransaction1.first(selectRows(hideColumns, "R.SERIALE = :serial"), params);
 }
 
@@ -84,8 +84,8 @@ bool Remnants::IsPelleScaricata(const QString& serial) const
 
 void Remnants::UpdatePelliScaricate()
 {
-    db::Params params = noteParams();
-    params.push_back({"line", session_->ValoreTabX(leather::unloadNote.line)});
+    const db::Params params =
+        db::joined(noteParams(), {{"line", session_->ValoreTabX(leather::unloadNote.line)}});
     const QStringList serials =
         db::Transaction(session_->IBDatabase1)
             .texts(selectRows("R.SERIALE", leather::isOnLine("R.SERIALE", ":line")), params);

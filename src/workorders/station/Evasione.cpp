@@ -1,5 +1,6 @@
 #include "workorders/station/Evasione.h"
 
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "session/helpers/Rounding.h"
@@ -167,10 +168,7 @@ void TEvasione::AggiornaTestataDDT()
     if (session_->isOn("PopolaTraspDDT"))
         std::ranges::for_each(transportColumns, carry);
 
-    QStringList assignments;
-    for (const db::Param& value : values)
-        assignments << value.name + " = :" + value.name;
-    TransazioneEvasione.execute("update DDT set " + assignments.join(", ") + " where ID = :noteId",
+    TransazioneEvasione.execute("update DDT set " + db::assignments(values) + " where ID = :noteId",
                                 keys(values));
 }
 
@@ -208,9 +206,7 @@ void TEvasione::InserisciRigheDDT()
     db::Statement SQLInsRigaDDT(TransazioneEvasione, insertNoteRow);
     for (const db::Row& row :
          TransazioneEvasione.all(selectOpenRows, keys({{"customer", note_->value("CODICECLIENTE")}}))) {
-        db::Params values = keys(row.asParams());
-        values.push_back({"NRIGA", ++lastRow});
-        SQLInsRigaDDT.execute(values);
+        SQLInsRigaDDT.execute(db::joined(row.asParams(), keys({{"NRIGA", ++lastRow}})));
     }
 }
 
