@@ -2,6 +2,7 @@
 
 #include "platform/text/Format.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/Keys.h"
 #include "session/OpenSession.h"
 
 #include <QCloseEvent>
@@ -43,7 +44,7 @@ void FeatureWindow::offerOrderLines(QComboBox* list, const QString& stored) cons
 
 void FeatureWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (ui::isEnter(*event)) {
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
             return focused->click();
         for (QPushButton* button : findChildren<QPushButton*>()) {

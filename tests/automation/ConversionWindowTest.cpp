@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 namespace torvi::test {
@@ -243,6 +244,19 @@ TEST_F(ConversionWindow, ARefusedOrCheckOnlyBatchLeavesTheListUsable)
     user.willAnswer(Answer::Yes);
     click(window, "ButtonChiudi");
     EXPECT_TRUE(eventually([&] { return !window; }));
+}
+
+TEST_F(ConversionWindow, AScanReachesTheListWhereverTheOperatorLastClicked)
+{
+    openWithOrders();
+    list({"%1"});
+    QTest::mouseClick(child<QTableView>(batch, "GridAnteprima")->viewport(), Qt::LeftButton, {}, {5, 5});
+    scan(window, "%2");
+    child(batch, "MemoRiepilogo")->setFocus();
+    for (const Qt::Key key : {Qt::Key_Percent, Qt::Key_3, Qt::Key_Return})
+        press(window, key);
+    EXPECT_EQ(statuses().size(), 3);
+    click(batch, "ButtonRimuoviTutto");
 }
 
 TEST_F(ConversionWindow, RemembersTheScannerCheckAndIsDisabledByAMissingFolder)

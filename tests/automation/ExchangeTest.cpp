@@ -155,6 +155,15 @@ TEST_F(Exchange, RenewsTheCuttingSoftwaresCopyOfTheArticle)
     EXPECT_THAT(summary.last(), HasText("Fallita creazione file"));
 }
 
+TEST_F(Exchange, NeverTakesOurOwnFolderForTheOldCopy)
+{
+    add({"1", "A1"});
+    installation.write("base/A1/A1.shc");
+    setSetting("Atom_DirArticles", path("Base"));
+    EXPECT_FALSE(agent().Analizza("%1"));
+    EXPECT_THAT(filesIn("base/A1"), ElementsAre("A1.shc"));
+}
+
 TEST_F(Exchange, JudgesABatchByItsNewVerdicts)
 {
     const struct {

@@ -180,17 +180,47 @@ TEST_F(MappingWindow, TheOnlyDrawingNeverGoesToHistory)
     EXPECT_THAT(rows("select ID from QJ_LOGAGGDXF"), IsEmpty());
 }
 
+TEST_F(MappingWindow, ADrawingThatIsReplacedWithoutAMappingIsKeptToo)
+{
+    sql("insert into ANAMAG (ID, CODICE) values (1, 'A1')");
+    installation.write("drawings/a1.DXF", "never mapped");
+    installation.write("unordered/B2.dxf", "set aside earlier");
+    for (const QString name : {"A1.dxf", "B2.dxf"})
+        installation.write("origin/" + name, "new");
+    open();
+    onNextDialog([](QWidget* dialog) {
+        scan(dialog, "A1");
+        onNextDialog([](QWidget* second) { automatically(second, "ButtonSposta"); });
+    });
+    EXPECT_EQ(run("ButtonAcquisisci"), "Operazione completata");
+    EXPECT_EQ(contentOf("drawings/a1.DXF") + contentOf("unordered/B2.dxf"), "newnew");
+    QByteArrayList kept;
+    for (const QString& name : filesIn("history"))
+        kept << contentOf("history/" + name);
+    EXPECT_THAT(kept, ElementsAre("never mapped", "set aside earlier"));
+}
+
+TEST_F(MappingWindow, TheOldDrawingStaysWhenTheNewOneCannotBeRead)
+{
+    map("A1", "A1.dxf");
+    installation.write("drawings/A1.dxf", "old");
+    QFile::link("/proc/self/mem", path("origin/A1.dxf")); // a file that not even root can read
+    open();
+    EXPECT_THAT(run("ButtonAcquisisci", {Answer::Yes, Answer::Yes}), HasText("Impossibile copiare"));
+    EXPECT_EQ(contentOf("drawings/A1.dxf"), "old");
+}
+
 TEST_F(MappingWindow, ANewDrawingIsMappedToATypedOrSearchedArticle)
 {
     sql("insert into ANAMAG (ID, CODICE, DESCRIZIONE1) values (1, 'A1', 'Borsa');"
         "insert into ANAMAG (ID, CODICE, DESCRIZIONE1) values (2, 'B2', 'Cintura')");
-    map("A1", "earlier.dxf");
     for (const QString name : {"1.dxf", "2.dxf", "3.dxf", "4.dxf"})
         installation.write("origin/" + name);
     open();
     const auto third = [](QWidget* dialog) {
         EXPECT_EQ(child<QSpinBox>(dialog, "SpinEditGiorniAnalisi")->value(), 30);
-        click(dialog, "ButtonCancel");
+        child(dialog, "ButtonCancel")->setFocus();
+        press(dialog, Qt::Key_Return);
     };
     const auto second = [&](QWidget* dialog) {
         onNextDialog([](QWidget* search) {
@@ -205,6 +235,7 @@ TEST_F(MappingWindow, ANewDrawingIsMappedToATypedOrSearchedArticle)
         onNextDialog(third);
     };
     onNextDialog([&](QWidget* dialog) {
+        map("A1", "earlier.dxf"); // by another workstation, while the dialog is open
         for (const char* article : {"", "%d", "A1"}) {
             type(dialog, "EditArticolo", article);
             press(dialog, Qt::Key_Return);

@@ -47,6 +47,19 @@ TEST(Actions, ABusyWindowTakesNoClickAndCannotClose)
     EXPECT_TRUE(window.close());
 }
 
+TEST(Messages, AScanAnswersNoBox)
+{
+    for (const auto& [key, confirms] : {std::pair{Qt::Key_Return, true}, {Qt::Key_N, false}}) {
+        onNextDialog([key](QWidget* box) {
+            scan(box, "%SN 01");
+            EXPECT_TRUE(box->isVisible());
+            press(box, key);
+            EXPECT_TRUE(eventually([&] { return !box->isVisible(); }));
+        });
+        EXPECT_EQ(ui::confirm("Azzerare la coda di stampa?"), confirms);
+    }
+}
+
 TEST(Messages, BoxesArePlainAndItalian)
 {
     onNextDialog([](QWidget* dialog) {

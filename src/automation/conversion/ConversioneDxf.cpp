@@ -4,6 +4,7 @@
 #include "automation/conversion/ScannedCode.h"
 #include "automation/conversion/batch/ConversioneDxfMultipla.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/Keys.h"
 
 #include <QCloseEvent>
 #include <QRadioButton>
@@ -84,9 +85,23 @@ void TConversioneDxfForm::showPage(int index)
     focusCode();
 }
 
+QLineEdit* TConversioneDxfForm::codeField() const
+{
+    return static_cast<ConversionFrame*>(NotebookClient->currentWidget())->EditCodice;
+}
+
 void TConversioneDxfForm::focusCode()
 {
-    static_cast<ConversionFrame*>(NotebookClient->currentWidget())->EditCodice->setFocus();
+    codeField()->setFocus();
+}
+
+/// A scan that begins on the summary or on a button belongs to the code field all the same.
+void TConversioneDxfForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::typesCharacter(*event) || !codeField()->isEnabled())
+        return FeatureWindow::keyPressEvent(event);
+    codeField()->setFocus();
+    codeField()->insert(event->text());
 }
 
 void TConversioneDxfForm::closeEvent(QCloseEvent* event)

@@ -19,7 +19,9 @@ private:
     QLayout* options();
     void addPage(ConversionFrame* frame);
     void showPage(int index);
+    QLineEdit* codeField() const;
     void focusCode();
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void FormClose() override;
 

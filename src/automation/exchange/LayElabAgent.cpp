@@ -95,6 +95,12 @@ bool TLayElabAgent::GiaElaborata(const QString& Codice)
 bool TLayElabAgent::PreparaArticoli(const ArticleFolder& folder, Articles action) const
 try {
     const QString target = files::join(articles_, folder.name);
+    // In one of our own folders, the "old copy" would be the article's only files.
+    for (const QString& ours : {folders_.work, folders_.base}) {
+        if (files::isSame(files::resolve(articles_), files::resolve(ours)))
+            return fail(
+                text::format("Directory Atom Articles coincide con la directory di lavoro \"%s\"", ours));
+    }
     if (action == Articles::Fill)
         fillArticleCopy(folder.path, target, summary_);
     else

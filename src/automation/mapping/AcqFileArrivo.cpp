@@ -4,6 +4,7 @@
 #include "automation/lookup/HistoryName.h"
 #include "automation/mapping/DrawingFolders.h"
 #include "platform/files/Files.h"
+#include "platform/text/Format.h"
 
 namespace torvi {
 namespace {
@@ -13,11 +14,34 @@ void requireSetFolder(const QString& path, const QString& label)
     requireFolder(path, label, label + " non impostata");
 }
 
+[[noreturn]] void failToCopy(const QString& source, const QString& target)
+{
+    throw Error(text::format("Impossibile copiare il file \"%s\" da \"%s\" a \"%s\"", files::nameOf(source),
+                             files::folderOf(source), files::folderOf(target)));
+}
+
+void copyDrawing(const QString& source, const QString& target)
+{
+    if (!TFile::Copy(source, target))
+        failToCopy(source, target);
+}
+
+/// Returns the drawing's place in the folder.
+QString requireMovable(const files::Entry& drawing, const QString& folder)
+{
+    const QString target = files::join(folder, drawing.name);
+    if (!files::isPlainName(drawing.name) || !TFile::Exists(drawing.path) ||
+        files::isSame(drawing.path, files::resolve(target)))
+        failToCopy(drawing.path, target);
+    return target;
+}
+
 } // namespace
 
 TAcqFileArrivo::TAcqFileArrivo(const TDataModuleTorviRobo& module, QString CartellaFileDxf)
-    : transaction_(module.GetDatabase()), folder_(std::move(CartellaFileDxf)),
-      CartellaOrigine(module.GetAcqFileOrd_DirOrigine()), CartellaStorico(module.GetAcqFileOrd_DirStorico())
+    : module_(module), transaction_(module.GetDatabase(), db::mask::noWait, db::View::PerAction),
+      folder_(std::move(CartellaFileDxf)), CartellaOrigine(module.GetAcqFileOrd_DirOrigine()),
+      CartellaStorico(module.GetAcqFileOrd_DirStorico())
 {
 }
 
@@ -68,26 +92,32 @@ std::optional<IncomingDrawing::Mapping> TAcqFileArrivo::mappingOf(const QString&
 
 void TAcqFileArrivo::AggiornaFile(const IncomingDrawing& drawing)
 {
-    const QString target = requireMovable(drawing);
+    const QString target = requireMovable(drawing.file, folder_);
     const QString kept = historyName(drawing.file.name);
     log(drawing, kept, std::nullopt);
     explained("Impossibile aggiornare data ora file nella mappatura\r", [&] {
         transaction_.execute("update QJ_MAPPA_DXF set DATAORA_FILE = :modified where NOME_FILE = :name",
                              {{"modified", drawing.file.modified}, {"name", drawing.file.name}});
     });
-    if (TFile::Exists(target))
-        moveDrawing(target, files::join(CartellaStorico, kept));
-    moveDrawing(drawing.file.path, target);
+    move(drawing.file, target, kept);
 }
 
 void TAcqFileArrivo::InserisciMappatura(const IncomingDrawing& drawing,
                                         const std::vector<ArticleReference>& combinations)
 {
-    const QString target = requireMovable(drawing);
+    const QString target = requireMovable(drawing.file, folder_);
     MappingTable mappings(transaction_);
     for (const ArticleReference& combination : combinations)
         log(drawing, {}, mappings.insert(combination, drawing.file, folder_));
-    moveDrawing(drawing.file.path, target);
+    move(drawing.file, target, historyName(drawing.file.name));
+}
+
+void TAcqFileArrivo::setAside(const files::Entry& drawing) const
+{
+    const QString folder = module_.GetMappaFileDxfDirArtNoCommesse();
+    requireFolder(folder, "Directory articoli senza commesse",
+                  "Directory articoli senza commesse non configurata");
+    move(drawing, requireMovable(drawing, folder), historyName(drawing.name));
 }
 
 std::optional<QString> TAcqFileArrivo::CercaFileMappato(const QString& Articolo, const QString& Modello)
@@ -95,13 +125,15 @@ std::optional<QString> TAcqFileArrivo::CercaFileMappato(const QString& Articolo,
     return MappingTable(transaction_).fileOf({Articolo, Modello});
 }
 
-QString TAcqFileArrivo::requireMovable(const IncomingDrawing& drawing) const
+/// The old drawing is copied to the history, not moved, so it is still in its place if the new one cannot
+/// arrive.
+void TAcqFileArrivo::move(const files::Entry& drawing, const QString& target, const QString& keptAs) const
 {
-    const QString target = files::join(folder_, drawing.file.name);
-    if (!files::isPlainName(drawing.file.name) || !TFile::Exists(drawing.file.path) ||
-        files::isSame(drawing.file.path, files::resolve(target)))
-        failToCopy(drawing.file.path, target);
-    return target;
+    if (TFile::Exists(target))
+        copyDrawing(target, files::join(CartellaStorico, keptAs));
+    copyDrawing(drawing.path, target);
+    if (!TFile::Delete(drawing.path))
+        throw Error(text::format("Impossibile eliminare il file \"%s\"", drawing.path));
 }
 
 /// One row for the file, and one for the new mapping or else for each mapping of that file.

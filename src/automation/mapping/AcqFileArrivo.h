@@ -23,8 +23,8 @@ struct IncomingDrawing {
     std::optional<Mapping> mapping;
 };
 
-/// Takes incoming drawings into the DXF folder: one that is mapped replaces the old one, which goes to the
-/// history folder, and a new one gets its mappings. Every change is logged.
+/// Takes incoming drawings into the DXF folder: one that is mapped replaces the old one, and a new one gets
+/// its mappings; both are logged. Whatever file a drawing replaces is kept in the history folder.
 class TAcqFileArrivo {
 public:
     TAcqFileArrivo(const TDataModuleTorviRobo& module, QString CartellaFileDxf);
@@ -36,11 +36,13 @@ public:
     bool Esegui(const std::function<bool(const IncomingDrawing&)>& handler,
                 QProgressBar* Progresso = nullptr);
 
-    // For the handler. They throw before changing anything when the drawing has vanished, or is already the
-    // DXF folder's.
+    // For the handler. They throw before changing anything when the drawing has vanished, or is already
+    // where it should go.
     void AggiornaFile(const IncomingDrawing& drawing);
     void InserisciMappatura(const IncomingDrawing& drawing,
                             const std::vector<ArticleReference>& combinations);
+    /// Moves it to the folder of the articles without orders.
+    void setAside(const files::Entry& drawing) const;
 
     /// The drawing of that article and model without an alternative article.
     std::optional<QString> CercaFileMappato(const QString& Articolo, const QString& Modello);
@@ -49,10 +51,10 @@ public:
 
 private:
     std::optional<IncomingDrawing::Mapping> mappingOf(const QString& fileName);
-    /// Returns the drawing's place in the DXF folder.
-    QString requireMovable(const IncomingDrawing& drawing) const;
+    void move(const files::Entry& drawing, const QString& target, const QString& keptAs) const;
     void log(const IncomingDrawing& drawing, const QString& historyName, std::optional<int> mappingId);
 
+    const TDataModuleTorviRobo& module_;
     db::Transaction transaction_;
     QString folder_, CartellaOrigine, CartellaStorico;
 };

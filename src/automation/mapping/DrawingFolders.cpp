@@ -23,18 +23,4 @@ int requireDrawings(const QString& folder)
     return count;
 }
 
-void failToCopy(const QString& source, const QString& target)
-{
-    throw Error(text::format("Impossibile copiare il file \"%s\" da \"%s\" a \"%s\"", files::nameOf(source),
-                             files::folderOf(source), files::folderOf(target)));
-}
-
-void moveDrawing(const QString& source, const QString& target)
-{
-    if (!TFile::Copy(source, target))
-        failToCopy(source, target);
-    if (!TFile::Delete(source))
-        throw Error(text::format("Impossibile eliminare il file \"%s\"", source));
-}
-
 } // namespace torvi

@@ -11,8 +11,4 @@ void requireFolder(const QString& path, const QString& label, const QString& whe
 /// How many drawings the folder holds. Throws when it holds none.
 int requireDrawings(const QString& folder);
 
-/// Overwrites, and deletes the source only once it has arrived. Throws when either step fails.
-void moveDrawing(const QString& source, const QString& target);
-[[noreturn]] void failToCopy(const QString& source, const QString& target);
-
 } // namespace torvi

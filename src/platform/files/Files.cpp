@@ -204,12 +204,11 @@ bool copyExactly(const QString& source, const QString& target)
     if (!QFileInfo(source).isFile() || isSame(source, target) || !input.open(QFile::ReadOnly))
         return false;
     Draft draft(target);
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(chunkSize);
-        if (chunk.isEmpty() || !draft.write(chunk))
+    for (QByteArray chunk; !(chunk = input.read(chunkSize)).isEmpty();) {
+        if (!draft.write(chunk))
             return false;
     }
-    return draft.publish(input.fileTime(QFile::FileModificationTime));
+    return input.error() == QFile::NoError && draft.publish(input.fileTime(QFile::FileModificationTime));
 }
 
 } // namespace files

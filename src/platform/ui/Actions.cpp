@@ -2,12 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
@@ -21,10 +21,7 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)))
             return false;
         guarded(handler_);
         return true;

@@ -2,10 +2,31 @@
 
 #include "platform/ui/Actions.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keys.h"
 
 #include <QApplication>
 
 namespace torvi::ui {
+namespace {
+
+/// Enter on a focused "No" or "Annulla" would otherwise go on to the default button, and confirm.
+class FocusBeforeDefault : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        auto* focused = static_cast<QPushButton*>(target);
+        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)) ||
+            std::ranges::none_of(focused->window()->findChildren<QPushButton*>(), &QPushButton::isDefault))
+            return false;
+        focused->click();
+        return true;
+    }
+};
+
+} // namespace
 
 Dialog::Dialog(QWidget* parent, const QString& title)
     : QDialog(parent ? parent : QApplication::activeWindow())
@@ -33,6 +54,7 @@ QPushButton* Dialog::answerButton(const QString& name, const QString& text, Answ
     QPushButton* widget =
         button(name, text, confirms ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton);
     widget->setDefault(confirms);
+    widget->installEventFilter(new FocusBeforeDefault(widget));
     connect(widget, &QPushButton::clicked, this, [this, answer] { finish(answer); });
     return widget;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/Keys.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -39,6 +41,39 @@ constexpr Button buttons[] = {
     {Answer::Cancel, QMessageBox::Cancel, "Annulla"},
 };
 
+/// An operator who scans is not looking at the screen. A code's letters and its Enter must not answer a box
+/// that nobody has read, so they are dropped, with a beep.
+class ScanGuard : public QObject {
+public:
+    explicit ScanGuard(QMessageBox& box)
+    {
+        box.installEventFilter(this);
+        for (QAbstractButton* button : box.buttons()) {
+            button->installEventFilter(this);
+            mnemonics_ << button->shortcut()[0].key();
+        }
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (isEnter(press) && std::exchange(scanning_, false)) {
+            QApplication::beep();
+            return true;
+        }
+        if (!typesCharacter(press))
+            return false;
+        scanning_ |= press.key() != Qt::Key_Space && !mnemonics_.contains(press.key());
+        return scanning_;
+    }
+
+    QList<int> mnemonics_;
+    bool scanning_ = false;
+};
+
 Answer showBox(const Message& message)
 {
     const Look& look = looks[static_cast<int>(message.kind)];
@@ -51,6 +86,7 @@ Answer showBox(const Message& message)
         if (message.buttons.first() == button.answer)
             box.setDefaultButton(button.standard);
     }
+    ScanGuard guard(box);
     const auto* pressed = std::ranges::find(buttons, box.exec(), &Button::standard);
     return pressed == std::end(buttons) ? Answer::Cancel : pressed->answer;
 }

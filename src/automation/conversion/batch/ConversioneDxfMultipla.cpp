@@ -35,6 +35,7 @@ QWidget* TConversioneDxfMultiplaFrame::listPane()
     constexpr int descriptionColumn = 4;
     GridAnteprima->setModel(&TabAnteprima);
     GridAnteprima->setSelectionMode(QTableView::SingleSelection);
+    GridAnteprima->setFocusPolicy(Qt::TabFocus); // a click picks a row, and leaves the keys to the scanner
     GridAnteprima->setTabKeyNavigation(false);
     GridAnteprima->setWordWrap(false);
     GridAnteprima->verticalHeader()->hide();

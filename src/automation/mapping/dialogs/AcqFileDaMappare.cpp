@@ -1,10 +1,9 @@
 #include "automation/mapping/dialogs/AcqFileDaMappare.h"
 
+#include "automation/Attempt.h"
 #include "automation/BusyPanel.h"
-#include "automation/mapping/DrawingFolders.h"
 #include "automation/mapping/dialogs/AcqFileRiep.h"
 #include "automation/mapping/dialogs/ArtNoOrd.h"
-#include "platform/files/Files.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "session/OpenSession.h"
@@ -167,21 +166,9 @@ void TMappaFileDxFAcqFileDaMappareForm::askWhatToDo(const QString& reason)
     using Choice = TMappaFileDxfArtNoOrdForm::Choice;
     TMappaFileDxfArtNoOrdForm question(this, file_.name, reason);
     question.showModal();
-    try {
-        if (question.Scelta == Choice::Move)
-            setAside();
-    } catch (const Error& error) {
-        return ui::warn(messageOf(error));
-    }
+    if (question.Scelta == Choice::Move && !attempt({}, [this] { acquisition_.setAside(file_); }))
+        return;
     finish(question.Scelta == Choice::Stop ? ui::Answer::Cancel : ui::Answer::No);
-}
-
-void TMappaFileDxFAcqFileDaMappareForm::setAside()
-{
-    const QString folder = module_.GetMappaFileDxfDirArtNoCommesse();
-    requireFolder(folder, "Directory articoli senza commesse",
-                  "Directory articoli senza commesse non configurata");
-    moveDrawing(file_.path, files::join(folder, file_.name));
 }
 
 } // namespace torvi

@@ -31,7 +31,6 @@ private:
     void mapAutomatically();
     bool takeProposed(const std::vector<TMappaAuto::Order>& orders);
     void askWhatToDo(const QString& reason);
-    void setAside();
 
     TDataModuleTorviRobo& module_;
     TAcqFileArrivo& acquisition_;

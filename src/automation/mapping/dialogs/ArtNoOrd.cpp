@@ -35,6 +35,7 @@ TMappaFileDxfArtNoOrdForm::TMappaFileDxfArtNoOrdForm(QWidget* owner, const QStri
     rows->setSpacing(12);
     for (int row = 0; const auto& offer : offers) {
         QPushButton* button = ui::button(offer.name, offer.caption);
+        button->setAutoDefault(true); // Enter presses the choice that has the focus
         button->setDefault(offer.choice == Choice::Skip);
         ui::onClick(button, [this, choice = offer.choice] {
             Scelta = choice;
