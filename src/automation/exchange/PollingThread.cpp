@@ -31,7 +31,7 @@ void TTimerThread::run()
     }
 }
 
-TLayElabPollingDirInfo::TLayElabPollingDirInfo(QString folder) : folder_(std::move(folder))
+TLayElabPollingDirInfo::TLayElabPollingDirInfo(const QString& folder) : folder_(files::resolve(folder))
 {
     recount();
     initial_ = current_;
@@ -42,7 +42,7 @@ void TLayElabPollingDirInfo::recount()
     // A new file changes its folder's time, but a network share may be late to show it. So an unchanged
     // folder is counted too, after a rest in proportion to what a count costs.
     constexpr int restsPerCount = 60;
-    const QDateTime modified = QFileInfo(files::resolve(folder_)).lastModified();
+    const QDateTime modified = QFileInfo(folder_).lastModified();
     if (modified == modified_ && !countTrusted_.hasExpired())
         return;
     QElapsedTimer cost;
@@ -79,7 +79,7 @@ void TLayElabPollingThread::run()
 
 TLayElabPollingThread::Outcome TLayElabPollingThread::poll()
 {
-    constexpr int pauseMs = 5;
+    constexpr int pauseMs = 10;
     for (; !isInterruptionRequested(); msleep(pauseMs)) {
         processed.recount();
         failed.recount();

@@ -32,7 +32,7 @@ class TLayElabPollingDirInfo {
 public:
     TLayElabPollingDirInfo() = default;
     /// Takes the initial count.
-    explicit TLayElabPollingDirInfo(QString folder);
+    explicit TLayElabPollingDirInfo(const QString& folder);
 
     int newFiles() const { return current_ - initial_; }
     /// Cheap enough to call every few milliseconds, however many files have piled up.

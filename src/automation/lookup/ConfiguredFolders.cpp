@@ -5,7 +5,7 @@
 #include "platform/files/Folder.h"
 #include "platform/text/Format.h"
 
-#include <QDir>
+#include <QDirIterator>
 
 namespace torvi {
 
@@ -44,7 +44,14 @@ void CopiaFileCartella(const QString& Origine, const QString& Destinazione)
 
 int ContaFile(const QString& Cartella, const QString& Estensione)
 {
-    return static_cast<int>(TDirectory::GetFiles(Cartella, "*." + Estensione).size());
+    if (Cartella.isEmpty())
+        return 0;
+    // By names alone: a listing also reads each file's date and size, and verdicts pile up by the thousand.
+    const QString mask = "*." + Estensione;
+    int count = 0;
+    for (QDirIterator found(files::resolve(Cartella), QDir::Files); found.hasNext();)
+        count += files::matchesMask(found.nextFileInfo().fileName(), mask);
+    return count;
 }
 
 } // namespace torvi
