@@ -2,6 +2,7 @@
 
 #include "automation/ProgressSteps.h"
 #include "automation/lookup/ConfiguredFolders.h"
+#include "platform/firebird/Explained.h"
 #include "platform/text/Format.h"
 #include "session/helpers/Database.h"
 #include "session/helpers/Dates.h"
@@ -113,11 +114,9 @@ void TConsolidaNomiFileElab::ScriviInfo3(int IdOrdine, const QString& Valore)
 {
     if (Valore.size() > longestName)
         throw Error(text::format("Valore \"%s\" troppo lungo per ORDC.INFO3 (max 50 car.)", Valore));
-    try {
+    explained("Errore durante il salvataggio delle modifiche\r\n", [&] {
         update_.execute({{"name", Valore}, {"id", IdOrdine}});
-    } catch (const db::DatabaseError& error) {
-        throw Error("Errore durante il salvataggio delle modifiche\r\n" + messageOf(error));
-    }
+    });
 }
 
 } // namespace torvi

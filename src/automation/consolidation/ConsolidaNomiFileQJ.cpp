@@ -1,5 +1,7 @@
 #include "automation/consolidation/ConsolidaNomiFileQJ.h"
 
+#include "automation/Attempt.h"
+#include "automation/BusyPanel.h"
 #include "automation/StartRoad.h"
 #include "automation/consolidation/ConsolidaNomiFileElab.h"
 #include "platform/firebird/Sql.h"
@@ -10,7 +12,6 @@
 #include "session/OpenSession.h"
 #include "session/helpers/Database.h"
 #include "session/helpers/Dates.h"
-#include "session/windows/Progress.h"
 
 #include <QScrollBar>
 #include <QSplitter>
@@ -52,20 +53,6 @@ QPushButton* focusButton(const QString& name, const QString& caption, QWidget* c
     button->setFocusPolicy(Qt::NoFocus);
     ui::onClick(button, [control] { control->setFocus(); });
     return button;
-}
-
-/// Runs a step under a progress frame. A failure is shown as a warning that begins with the given words.
-bool attempt(QWidget* window, const QString& step, bool withBar, const QString& failure,
-             const std::function<void(QProgressBar*)>& work)
-{
-    try {
-        const ui::Busy busy(window);
-        work(CreaFrameDialog(window, step, withBar)->BarraProgresso);
-        return true;
-    } catch (const Error& error) {
-        ui::warn(failure + messageOf(error));
-        return false;
-    }
 }
 
 } // namespace
@@ -179,18 +166,20 @@ void TConsolidaNomiFileQJForm::ButtonConsolidaClick()
     TConsolidaNomiFileElab engine(*transaction);
     configure(engine);
 
-    if (!attempt(this, "Verifica dati", false, "Elaborazione non consentita\r\n",
-                 [&](QProgressBar*) { engine.Prepara(); }))
-        return;
-    if (!ui::confirm("Avviare l'elaborazione?"))
+    const auto prepare = [&] {
+        const BusyPanel panel(this, "Verifica dati", false);
+        engine.Prepara();
+    };
+    if (!attempt("Elaborazione non consentita\r\n", prepare) || !ui::confirm("Avviare l'elaborazione?"))
         return;
     PanelRiepilogo->show();
-    const auto run = [&](QProgressBar* bar) {
-        engine.Progresso = bar;
+    const auto run = [&] {
+        const BusyPanel panel(this, "Elaborazione", true);
+        engine.Progresso = panel.bar();
         engine.Esegui();
         transaction->commit();
     };
-    if (!attempt(this, "Elaborazione", true, "Elaborazione fallita\r\n", run))
+    if (!attempt("Elaborazione fallita\r\n", run))
         return;
     summarise(engine);
     Aggiorna(true);

@@ -1,12 +1,12 @@
 #include "automation/costs/CostiCommesse.h"
 
+#include "automation/BusyPanel.h"
 #include "automation/StartRoad.h"
 #include "automation/costs/CostCentres.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Messages.h"
-#include "session/windows/Progress.h"
 
 #include <QSplitter>
 
@@ -73,9 +73,8 @@ void TCostiCommesseForm::ButtonAggiornaClick()
             text::format("\"%s\" non è un costo orario valido: usare la virgola per i decimali", typed));
 
     const bool completed = ui::guarded([&] {
-        const ui::Busy busy(this);
-        const auto frame = CreaFrameDialog(this, "Elaborazione", true);
-        consolidateCostCentres(session()->IBTransaction1, *hourlyCost, frame->BarraProgresso);
+        const BusyPanel panel(this, "Elaborazione", true);
+        consolidateCostCentres(session()->IBTransaction1, *hourlyCost, panel.bar());
     });
     if (completed)
         MemoRiepilogo->appendPlainText("Elaborazione completata");

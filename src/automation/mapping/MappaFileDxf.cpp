@@ -1,5 +1,6 @@
 #include "automation/mapping/MappaFileDxf.h"
 
+#include "automation/Attempt.h"
 #include "automation/BusyPanel.h"
 #include "automation/Summary.h"
 #include "automation/mapping/CopiaFileMappa.h"
@@ -41,15 +42,6 @@ constexpr char mappingHelp[] =
     B) Valore non inizia con "BC"
        2° tentativo: Aggiunta prefisso "ART-" + Sostituzione "." con "-"
        3° tentativo: Troncatura dopo ultimo suffisso delimitato da "-" (separatore incluso))help";
-
-bool warnOnFailure(const QString& heading, const std::function<void()>& work)
-try {
-    work();
-    return true;
-} catch (const Error& error) {
-    ui::warn(heading + messageOf(error));
-    return false;
-}
 
 ui::Answer askToReplace(QWidget* window, const IncomingDrawing& drawing, int total)
 {
@@ -144,7 +136,7 @@ void TMappaFileDxfForm::VerificaCartella() const
 bool TMappaFileDxfForm::check(const std::function<void()>& work)
 {
     MemoRiepilogo->clear();
-    return warnOnFailure("Operazione non consentita\r", [&] {
+    return attempt("Operazione non consentita\r", [&] {
         const BusyPanel panel(this, "Verifica", false);
         work();
     });
@@ -152,7 +144,7 @@ bool TMappaFileDxfForm::check(const std::function<void()>& work)
 
 bool TMappaFileDxfForm::run(const std::function<void(QProgressBar*)>& work)
 {
-    return warnOnFailure("Operazione fallita\r", [&] { work(BusyPanel(this, "Elaborazione", true).bar()); });
+    return attempt("Operazione fallita\r", [&] { work(BusyPanel(this, "Elaborazione", true).bar()); });
 }
 
 void TMappaFileDxfForm::addList(const QString& heading, const QStringList& lines)

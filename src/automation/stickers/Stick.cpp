@@ -1,5 +1,6 @@
 #include "automation/stickers/Stick.h"
 
+#include "automation/Attempt.h"
 #include "automation/StartRoad.h"
 #include "automation/stickers/StampaStick.h"
 #include "automation/stickers/StickRistampa.h"
@@ -11,21 +12,6 @@
 #include <QStatusBar>
 
 namespace torvi {
-namespace {
-
-/// False, after telling the operator, when the work throws.
-bool attempt(void (*tell)(const QString&), const QString& prefix, const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const Error& error) {
-        tell(prefix + messageOf(error));
-        return false;
-    }
-}
-
-} // namespace
 
 TStickForm::TStickForm(TDataModuleTorviRobo& module)
     : FeatureWindow(module, "Duplicazione stick"), queue_(module.GetDatabase())
@@ -104,7 +90,7 @@ void TStickForm::scan()
     const QString barcode = EditBarcode->text();
     EditBarcode->clear();
     if (!barcode.isEmpty())
-        attempt(ui::warn, {}, [&] { queue_.AggiungiStick(barcode); });
+        attempt({}, [&] { queue_.AggiungiStick(barcode); });
 }
 
 void TStickForm::ButtonEliminaClick()
@@ -125,11 +111,11 @@ void TStickForm::print(bool Edita)
         return ui::warn("Nessuno stick da stampare");
     const QString refusal = "Operazione non consentita\r";
     TStampaStick job(session(), queue_.stickers());
-    if (!attempt(ui::warn, refusal, [&] { job.checkReport(); }) ||
-        (!Edita && !ui::confirm("Avviare la stampa?")))
+    if (!attempt(refusal, [&] { job.checkReport(); }) || (!Edita && !ui::confirm("Avviare la stampa?")))
         return;
-    if (attempt(ui::warn, refusal, [&] { job.PreparaDatiStick(); }))
-        attempt(ui::showError, "Operazione fallita\r", [&] { job.StampaConLog(Edita); });
+    if (attempt(refusal, [&] { job.PreparaDatiStick(); }))
+        attempt(
+            "Operazione fallita\r", [&] { job.StampaConLog(Edita); }, ui::showError);
 }
 
 void TStickForm::ButtonRistampaClick()
@@ -140,7 +126,7 @@ void TStickForm::ButtonRistampaClick()
     const QStringList barcodes = printedBarcodes(module().GetDatabase(), runs.DataOraSelezionata());
     queue_.SvuotaCoda();
     for (const QString& barcode : barcodes)
-        attempt(ui::warn, "Dato stick " + barcode + "\r\n", [&] { queue_.AggiungiStick(barcode); });
+        attempt("Dato stick " + barcode + "\r\n", [&] { queue_.AggiungiStick(barcode); });
     queue_.ClientDataSet.first();
 }
 
