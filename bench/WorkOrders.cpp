@@ -34,26 +34,6 @@ void requireLoaded(TTabXForm& session, int hides)
         throw Error("The hides were not loaded");
 }
 
-/// Up to the last record: the stock load that follows has a goal of its own.
-double timeImport(int count)
-{
-    const test::Installation installation(test::Company::Sample);
-    TDirectory::DeleteContents("ordini/lavoro");
-    installation.write("ordini/lavoro/ordine.txt", orderFile(count));
-    const auto session = openSession(1);
-    TDataModuleDocF documents(*session);
-    const ImportSettings settings = ImportSettings::load(*session);
-    ImportHistory history;
-
-    QElapsedTimer sinceLastRecord;
-    ImportRun import({*session, documents, settings, history, [](const QString&) {}},
-                     [&](int, int) { sinceLastRecord.start(); });
-    const double total = seconds([&] { import.run(ImportRun::Labels::Skip); });
-    const double stockLoad = sinceLastRecord.nsecsElapsed() / 1e9;
-    requireLoaded(*session, count);
-    return total - stockLoad;
-}
-
 /// Prepared statements whose parameters are all integers, straight on the client library.
 class BareClient {
 public:
@@ -102,30 +82,9 @@ private:
     isc_tr_handle transaction_ = 0;
 };
 
-void insertBare(BareClient& client, int count)
-{
-    const auto order = client.prepare(
-        "insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, "
-        "SCARICATO, NUMEROORDINECLI, DATAORDINECLI) "
-        "values (?, 'ORDC', 'BOLLA LAVORO', current_date, ?, ?, '0001', 0, '77', '2026-03-02')");
-    const auto orderRow = client.prepare(
-        "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, "
-        "QUANTITAINCIFRE) values (?, ?, 'ART', '380', 'Borsa', 2)");
-    const auto orderNote =
-        client.prepare("update ORDC set NOTE = 'ART - Borsa - 6 - <MODELLO: M1>' where ID = ?");
-    const auto serial = client.prepare(
-        "insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, "
-        "CODICEARTICOLO, DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA) "
-        "values (gen_id(IDSERIALICOUNTER, 1), ?, current_date, 'CARPEL', 1, ?, 'PELLE', '2026-03-02', '77', "
-        "'F001', 'Vitello', 2.5)");
-    const auto noteRow = client.prepare(
-        "insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, "
-        "QUANTITAINCIFRE) values (1, ?, 'PELLE', 'Vitello', 'MQ', ?, 2.5)");
-    const auto link = client.prepare(
-        "insert into QJ_PELLI_ORDINI values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), 1, ?, 'PELLE', ?)");
-
-    constexpr int firstId = 1'000;
-    for (int id = firstId; id < firstId + count; ++id) {
+struct BareImport {
+    void writeWorkOrder(int id)
+    {
         client.execute(order, {id, id, id});
         client.commit();
         for (int row = 1; row <= sizesPerOrder; ++row) {
@@ -135,22 +94,70 @@ void insertBare(BareClient& client, int count)
         client.execute(orderNote, {id});
         client.commit();
     }
-    for (int id = firstId; id < firstId + count; ++id) {
+
+    void writeHide(int id)
+    {
         client.execute(serial, {id, id});
         client.execute(noteRow, {id, id});
         client.commit();
         client.execute(link, {id, id});
         client.commit();
     }
+
+    BareClient client;
+    const isc_stmt_handle order = client.prepare(
+        "insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, "
+        "SCARICATO, NUMEROORDINECLI, DATAORDINECLI) "
+        "values (?, 'ORDC', 'BOLLA LAVORO', current_date, ?, ?, '0001', 0, '77', '2026-03-02')");
+    const isc_stmt_handle orderRow = client.prepare(
+        "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, "
+        "QUANTITAINCIFRE) values (?, ?, 'ART', '380', 'Borsa', 2)");
+    const isc_stmt_handle orderNote =
+        client.prepare("update ORDC set NOTE = 'ART - Borsa - 6 - <MODELLO: M1>' where ID = ?");
+    const isc_stmt_handle serial = client.prepare(
+        "insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, "
+        "CODICEARTICOLO, DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA) "
+        "values (gen_id(IDSERIALICOUNTER, 1), ?, current_date, 'CARPEL', 1, ?, 'PELLE', '2026-03-02', '77', "
+        "'F001', 'Vitello', 2.5)");
+    const isc_stmt_handle noteRow = client.prepare(
+        "insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, "
+        "QUANTITAINCIFRE) values (1, ?, 'PELLE', 'Vitello', 'MQ', ?, 2.5)");
+    const isc_stmt_handle link = client.prepare(
+        "insert into QJ_PELLI_ORDINI values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), 1, ?, 'PELLE', ?)");
+};
+
+// Commits wait for the disk, whose pace wanders, so the bare client follows the import record by record.
+// What comes after the last record is the stock load, which has a goal of its own.
+double importOverBare()
+{
+    const test::Installation installation(test::Company::Sample);
+    TDirectory::DeleteContents("ordini/lavoro");
+    installation.write("ordini/lavoro/ordine.txt", orderFile(importSize));
+    TFile::Copy(test::Installation::databaseTemplate("company"), "bare.fdb");
+    BareImport bare{BareClient(installation.path("bare.fdb"))};
+
+    const auto session = openSession(1);
+    TDataModuleDocF documents(*session);
+    const ImportSettings settings = ImportSettings::load(*session);
+    ImportHistory history;
+    QElapsedTimer turn;
+    double ours = 0, baseline = 0;
+    const auto afterRecord = [&](int done, int) {
+        ours += turn.nsecsElapsed() / 1e9;
+        if (const int number = done - 1; number > 0) // the first record is the article
+            baseline +=
+                seconds([&] { number <= importSize ? bare.writeWorkOrder(number) : bare.writeHide(number); });
+        turn.start();
+    };
+    turn.start();
+    ImportRun({*session, documents, settings, history, [](const QString&) {}}, afterRecord)
+        .run(ImportRun::Labels::Skip);
+    requireLoaded(*session, importSize);
+    return ours / baseline;
 }
 
 const Goal import("WorkOrderImport", "2,000 work orders and 2,000 hides / the same inserts and commits, bare",
-                  1.5, [] {
-                      const double ours = timeImport(importSize);
-                      const test::Installation installation(test::Company::Sample);
-                      BareClient client(installation.company().database);
-                      return ours / seconds([&] { insertBare(client, importSize); });
-                  });
+                  1.5, importOverBare);
 
 double timeStockLoadPerHide(int hides)
 {
