@@ -35,7 +35,20 @@ db::Value asNumber(const QString& cell)
     return number ? db::Value(*number) : db::nullIfEmpty(cell.trimmed());
 }
 
-void convert(const QString& csv, const QString& xls, const QString& separator, const QSet<int>& numeric)
+/// No argument names the date columns, so a date is a cell that is written exactly as we write one.
+db::Value asDateOrText(const QString& cell)
+{
+    const auto moment = text::parseDateTime(cell);
+    if (moment && cell.trimmed() == text::date(moment->date()))
+        return moment->date();
+    if (moment && cell.trimmed() == text::dateTime(*moment))
+        return *moment;
+    return cell;
+}
+
+using CellReader = std::function<db::Value(int column, const QString& cell)>;
+
+void convert(const QString& csv, const QString& xls, const QString& separator, const CellReader& valueOf)
 {
     if (separator.isEmpty())
         throw Error("Separatore dei campi non indicato");
@@ -48,10 +61,17 @@ void convert(const QString& csv, const QString& xls, const QString& separator, c
     for (const QStringView line : lines) {
         db::Values cells;
         for (const QString& cell : line.toString().split(separator))
-            cells.push_back(numeric.contains(static_cast<int>(cells.size())) ? asNumber(cell) : cell);
+            cells.push_back(valueOf(static_cast<int>(cells.size()), cell));
         book.addRow(cells);
     }
     book.save();
+}
+
+bool convertGuarded(const char* csv, const char* xls, const char* separator, const CellReader& valueOf)
+{
+    using text::fromWindows1252;
+    return ui::guarded(
+        [&] { convert(fromWindows1252(csv), fromWindows1252(xls), fromWindows1252(separator), valueOf); });
 }
 
 } // namespace
@@ -61,15 +81,15 @@ extern "C" {
 
 std::int32_t CSVToXLSNum(const char* csv, const char* xls, const char* separator, const char* numericColumns)
 {
-    using torvi::text::fromWindows1252;
-    return torvi::ui::guarded([&] {
-        torvi::convert(fromWindows1252(csv), fromWindows1252(xls), fromWindows1252(separator),
-                       torvi::columnsIn(fromWindows1252(numericColumns)));
+    using namespace torvi;
+    const QSet<int> numeric = columnsIn(text::fromWindows1252(numericColumns));
+    return convertGuarded(csv, xls, separator, [&](int column, const QString& cell) {
+        return numeric.contains(column) ? asNumber(cell) : asDateOrText(cell);
     });
 }
 
 std::int32_t CSVToXLS(const char* csv, const char* xls, const char* separator)
 {
-    return CSVToXLSNum(csv, xls, separator, "");
+    return torvi::convertGuarded(csv, xls, separator, [](int, const QString& cell) { return cell; });
 }
 }

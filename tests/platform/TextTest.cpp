@@ -14,6 +14,7 @@ TEST(Text, AValueIsNeverSubstitutedAgain)
 TEST(Text, NumbersAreItalian)
 {
     EXPECT_EQ(text::number(0.1 + 0.2), "0,3");
+    EXPECT_EQ(text::number(-1.5e-7), "-1,5E-07");
     EXPECT_EQ(text::fixed(2.675, 2), "2,68");
     EXPECT_EQ(text::fixed(-0.001, 2), "0,00");
     EXPECT_EQ(text::grouped(-123456.5, 0), "-123.457");

@@ -135,9 +135,7 @@ constexpr char sheetWritten[] = "EXPORT SU FILE EXCEL TERMINATO !!!";
 const SheetCase sheetCases[] = {
     {Excel, "a.xls", typed, sheetWritten},
     {ExcelX, "a.xlsx", typed, sheetWritten},
-    {ExcelL, "a.xls",
-     "1|'Più €, \"sì\"'|-1234567890.12345|12.5|'31/12/2024'|'01/02/2024 08:05:09'|'uno,due tre'",
-     sheetWritten},
+    {ExcelL, "a.xls", converted, sheetWritten},
     {ExcelLTesto, "a.xls",
      "'1'|'Più €, \"sì\"'|'-1234567890,12345'|'12,5'|'31/12/2024'|'01/02/2024 08:05:09'|'uno,due tre'",
      sheetWritten},
@@ -158,6 +156,13 @@ TEST_P(SheetExport, IsReadBackByAnotherProgram)
                             HasText("|'=1+1'|"), HasText("|'007'|||||")));
     EXPECT_THAT(filesMade(), ElementsAre("a.csv", GetParam().file));
     EXPECT_EQ(files::read(folder + "a.csv"), "mine");
+}
+
+TEST_F(Export, ExcelLIsNotMisledByAPictureOrAFraction)
+{
+    answer.run({"select cast(x'419D42' as blob) as FOTO, '1/2' as TAGLIA from RDB$DATABASE"});
+    exportAs(ExcelL, "a.xls");
+    EXPECT_THAT(readTable(folder + "a.xls"), ElementsAre("'FOTO'|'TAGLIA'", "'AB'|'1/2'"));
 }
 
 TEST_F(Export, AFullDiskIsAnErrorAndSparesTheOldFile)

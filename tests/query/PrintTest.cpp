@@ -5,10 +5,12 @@
 #include "query/print/AnswerPrinter.h"
 #include "query/print/ListProjects.h"
 #include "support/CompanyTest.h"
+#include "support/PrintServer.h"
 #include "support/Printouts.h"
 #include "support/Widgets.h"
 
 #include <QRegularExpression>
+#include <QSpinBox>
 
 namespace torvi::test {
 namespace {
@@ -169,7 +171,10 @@ TEST_F(Print, EveryKindPrintsEachRecordOnceAndThenTheTotals)
 TEST_F(Print, AnEditedProjectServesForOnePrint)
 {
     addRecords(1);
-    withOptions(0, [](QWidget* dialog) { click(dialog, "ButtonEditReport"); });
+    withOptions(0, [](QWidget* dialog) {
+        click(dialog, "ButtonEditReport");
+        CreaFileLSTStandard("Report/QZVTemp.lst", QFont("Arial", 8)); // somebody else prints meanwhile
+    });
     onNextDialog([](QWidget* designer) {
         auto* text = child<QPlainTextEdit>(designer, "MemoProgetto");
         text->setPlainText(text->toPlainText().replace("¨\"QTA\"¨", "¨\"Paia\"¨"));
@@ -178,6 +183,43 @@ TEST_F(Print, AnEditedProjectServesForOnePrint)
     EXPECT_THAT(printedPages(0), ElementsAre(HasText("Paia")));
     withOptions(0);
     EXPECT_THAT(printedPages(0), ElementsAre(HasText("QTA")));
+}
+
+TEST_F(Print, AfterASimplePrintItsProjectCanBeDesigned)
+{
+    withOptions(1);
+    printedPages(1);
+    TFile::Copy("Report/QZVTemp.lst", "Report/MIO.lst");
+    onNextDialog([](QWidget* dialog) {
+        click(dialog, "RadioGroup1_0");
+        type(dialog, "EditNomeReport", "MIO");
+        click(dialog, "ButtonEditReport");
+        click(dialog, "CancelBtn");
+    });
+    onNextDialog([](QWidget* designer) {
+        click(designer, "ButtonAnteprima");
+        click(designer, "ButtonSalva");
+    });
+    saveNextPreview(user, installation.path("sample.pdf"));
+    pressPrint();
+    EXPECT_THAT(pdfPages(installation.path("sample.pdf")), ElementsAre(HasText("Riga di prova")));
+}
+
+TEST_F(Print, TheChosenPagesGoStraightToThePrinter)
+{
+    const PrintServer server;
+    db::MemoryDataset rows{{{"N. paia", Integer}}};
+    for (int number = 0; number < 130; ++number)
+        rows.appendRow({{"N. paia", 7000 + number}});
+    const ListContent content{rows, baseLook(rows.fields())};
+    CreaFileLSTAvanzato("Report/MIO.lst", rows.fields(), content.look, {});
+    onNextDialog([](QWidget* range) {
+        child<QSpinBox>(range, "SpinPrimaPagina")->setValue(3);
+        click(range, "ButtonAvvia");
+    });
+    StampaReportLstAvanzato(&window, PrintMode::Printer, "Report/MIO.lst", content);
+    EXPECT_THAT(pdfPages(installation.write("job.pdf", server.printed(1).front())),
+                ElementsAre(testing::AllOf(HasText("7129"), HasText("Pagina n° 3"))));
 }
 
 TEST_F(Print, RefusesReportsThatAreMissingUnfitOrElsewhere)

@@ -36,7 +36,7 @@ void PrintServer::configure()
     write("cups-files.conf", "ServerRoot @\nServerBin @\nDataDir @\nStateDir @\nCacheDir @\n"
                              "RequestRoot @/spool\nTempDir @/spool/tmp\nPrintcap @/printcap\n"
                              "AccessLog stderr\nErrorLog stderr\nPageLog stderr\n");
-    write("mime.types", "application/vnd.cups-raw\n");
+    write("mime.types", "application/vnd.cups-raw\napplication/pdf string(0,%PDF)\n");
     write("printers.conf", "<Printer Etichette>\nDeviceURI folder:/\nState Idle\nAccepting Yes\n</Printer>\n"
                            "<Printer Ferma>\nDeviceURI folder:/\nState Idle\nAccepting No\n</Printer>\n");
     // A backend is given the job's number first and its file last.

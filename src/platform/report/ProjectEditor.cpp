@@ -57,9 +57,9 @@ QString readProjectText(const QString& path)
     return text::fromWindows1252(files::read(path));
 }
 
-void editProject(const QString& path, const QString& title, const Composition& compose, QWidget* owner)
+bool editProject(const QString& path, const QString& title, const Composition& compose, QWidget* owner)
 {
-    EditorWindow(path, title, compose, owner).showModal();
+    return EditorWindow(path, title, compose, owner).showModal() == ui::Answer::Ok;
 }
 
 } // namespace torvi::report

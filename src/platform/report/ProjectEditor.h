@@ -13,8 +13,8 @@ using Composition = std::function<Document(const QString& projectText)>;
 QString readProjectText(const QString& path);
 
 /// Opens the project file as text, in a modal window. With a composition, the window also previews what has
-/// been typed, and saves only what can be printed.
-void editProject(const QString& path, const QString& title, const Composition& compose = {},
+/// been typed, and saves only what can be printed. True when the file was saved.
+bool editProject(const QString& path, const QString& title, const Composition& compose = {},
                  QWidget* owner = nullptr);
 
 } // namespace torvi::report

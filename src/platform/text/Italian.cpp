@@ -3,13 +3,20 @@
 #include <QCalendar>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace torvi::text {
 
 QString number(double value)
 {
-    return QString::number(value == 0 ? 0.0 : value, 'G', 15).replace(u'.', u',');
+    // QString::number resorts to big-number arithmetic for round amounts, and exports format millions.
+    char digits[32];
+    char* const end =
+        std::to_chars(digits, std::end(digits), value == 0 ? 0.0 : value, std::chars_format::general, 15).ptr;
+    for (char* at = digits; at != end; ++at)
+        *at = *at == '.' ? ',' : *at == 'e' ? 'E' : *at;
+    return QString::fromLatin1(digits, end - digits);
 }
 
 QString fixed(double value, int decimals)

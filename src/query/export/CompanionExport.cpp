@@ -94,8 +94,9 @@ bool exportStatementToSheet(AnswerSet& answer, const ExportRequest& request)
 Conversion convertTextToSheet(const QString& textFile, const QString& sheet, const db::Fields* numericFields)
 {
     const QString utf8File = files::withExtension(textFile, "utf8.csv");
+    // -c drops the five bytes that the code page lacks, which a picture's blob is likely to hold.
     runChecked({.program = "iconv",
-                .arguments = {"-f", "WINDOWS-1252", "-t", "UTF-8", textFile},
+                .arguments = {"-c", "-f", "WINDOWS-1252", "-t", "UTF-8", textFile},
                 .workingFolder = files::folderOf(textFile),
                 .outputFile = utf8File});
 

@@ -12,7 +12,7 @@ bool exportStatementToSheet(AnswerSet& answer, const ExportRequest& request);
 enum class Conversion { Done, Failed, Unavailable };
 
 /// Quillastrone converts an exported text file, whose separator is ';'. Without `numericFields` every cell is
-/// a text. A UTF-8 copy is left beside the text file.
+/// a text; with them, numbers and dates are typed. A UTF-8 copy is left beside the text file.
 Conversion convertTextToSheet(const QString& textFile, const QString& sheet, const db::Fields* numericFields);
 
 } // namespace torvi::query

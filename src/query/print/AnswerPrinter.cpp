@@ -69,22 +69,28 @@ void AnswerPrinter::ButtonStampaClick(const PrintSource& source)
     ui::onClick(dialog.ButtonEditReport, [&] { ButtonEditReportClick(source, dialog); });
     const bool confirmed = dialog.showModal() == ui::Answer::Ok;
 
-    const PrintKind kind = dialog.options().TipoStampa;
-    if (kind != PrintKind::Advanced)
+    lastKind_ = dialog.options().TipoStampa;
+    if (lastKind_ != PrintKind::Advanced)
         forgetProject();
-    if (!confirmed || kind == PrintKind::None)
+    if (!confirmed || lastKind_ == PrintKind::None)
         return;
     const ui::Busy busy(window_);
-    kind == PrintKind::Advanced ? printAdvanced(source, dialog) : printSimple(source, dialog);
+    lastKind_ == PrintKind::Advanced ? printAdvanced(source, dialog) : printSimple(source, dialog);
 }
 
 void AnswerPrinter::ButtonEditReportClick(const PrintSource& source, TTitStForm& dialog)
 {
     const QString name = dialog.options().ReportQuery;
-    const QString project = name.isEmpty() ? generatedProject(source, dialog) : reportFile(name, ".lst");
+    if (name.isEmpty()) {
+        const QString generated = generatedProject(source, dialog);
+        if (designProject(&dialog, generated, contentOf(source, dialog), false))
+            editedProject_ = files::read(generated);
+        return;
+    }
+    const QString project = reportFile(name, ".lst");
     if (!TFile::Exists(project))
         writeAdvancedProject(project, source, dialog);
-    designAdvancedProject(&dialog, project, contentOf(source, dialog));
+    designProject(&dialog, project, contentOf(source, dialog), lastKind_ == PrintKind::Simple);
 }
 
 void AnswerPrinter::printAdvanced(const PrintSource& source, const TTitStForm& dialog)
@@ -130,9 +136,10 @@ void AnswerPrinter::printSimple(const PrintSource& source, const TTitStForm& dia
 QString AnswerPrinter::generatedProject(const PrintSource& source, const TTitStForm& dialog)
 {
     const QString path = reportFile(generatedName, ".lst");
-    if (!projectCurrent_)
+    if (editedProject_)
+        files::writeAtomically(path, *editedProject_);
+    else
         writeAdvancedProject(path, source, dialog);
-    projectCurrent_ = true;
     return path;
 }
 

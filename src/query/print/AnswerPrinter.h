@@ -24,19 +24,20 @@ public:
     /// Asks for the options and prints.
     void ButtonStampaClick(const PrintSource& source);
     /// The generated project, which the operator may have edited, no longer matches what is shown.
-    void forgetProject() { projectCurrent_ = false; }
+    void forgetProject() { editedProject_.reset(); }
 
 private:
     void ButtonEditReportClick(const PrintSource& source, TTitStForm& dialog);
     void printAdvanced(const PrintSource& source, const TTitStForm& dialog);
     void printSimple(const PrintSource& source, const TTitStForm& dialog);
-    /// Written anew unless it is current.
+    /// Written anew each time: every window of every user has the same file.
     QString generatedProject(const PrintSource& source, const TTitStForm& dialog);
     QString reportFile(const QString& name, const QString& extension) const;
 
     QWidget* window_;
     QueryOptions options_;
-    bool projectCurrent_ = false;
+    PrintKind lastKind_ = PrintKind::Advanced;
+    std::optional<QByteArray> editedProject_; ///< The generated project, as the designer saved it.
 };
 
 } // namespace torvi::query

@@ -109,7 +109,7 @@ void ListJob::LlPrintEnd(const QString& title)
     report::print(document, printer);
 }
 
-void ListJob::LlDefineLayoutA(const QString& title, const QString& projectPath)
+bool ListJob::LlDefineLayoutA(const QString& title, const QString& projectPath)
 {
     const auto samplePage = [this, title](const QString& projectText) {
         report::Composer sample(designOf(projectText));
@@ -117,7 +117,7 @@ void ListJob::LlDefineLayoutA(const QString& title, const QString& projectPath)
         sample.add(fields_);
         return sample.finish(title);
     };
-    report::editProject(projectPath, title, samplePage, owner_);
+    return report::editProject(projectPath, title, samplePage, owner_);
 }
 
 } // namespace torvi::query

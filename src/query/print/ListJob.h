@@ -30,8 +30,8 @@ public:
     /// Sends the pages to the default printer, or shows them until the preview is closed.
     void LlPrintEnd(const QString& title);
 
-    /// Lets the operator edit the project, previewing it with what has been defined.
-    void LlDefineLayoutA(const QString& title, const QString& projectPath);
+    /// Lets the operator edit the project, previewing it with what has been defined. True when it was saved.
+    bool LlDefineLayoutA(const QString& title, const QString& projectPath);
 
 private:
     report::Design designOf(const QString& projectText) const;

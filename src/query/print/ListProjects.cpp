@@ -1,6 +1,7 @@
 #include "query/print/ListProjects.h"
 
 #include "platform/files/Files.h"
+#include "platform/report/Expression.h"
 #include "platform/text/Format.h"
 #include "platform/text/Windows1252.h"
 
@@ -194,7 +195,8 @@ QString advancedTable(const db::Fields& fields, const Look& columns, const ListD
             break;
         const db::Field& field = fields[column.NCampo];
         const auto expression = [&](const char* prefix) {
-            return FormattazioneCampoReportLSTAvanzato(prefix + field.name, field, column.Raggruppa.grouping);
+            return FormattazioneCampoReportLSTAvanzato(report::Expression::sourceOfField(prefix + field.name),
+                                                       field, column.Raggruppa.grouping);
         };
         details += columnLine(width, {expression(""), field.isNumber(), field.isBlob() && design.fullMemos});
         totals += columnLine(

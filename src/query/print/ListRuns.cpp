@@ -112,14 +112,16 @@ void StampaReportLSTStandard(QWidget* window, PrintMode mode, const QString& pro
     job.LlPrintEnd(previewTitle);
 }
 
-void designAdvancedProject(QWidget* owner, const QString& project, const ListContent& content)
+bool designProject(QWidget* owner, const QString& project, const ListContent& content, bool withTestLine)
 {
     ListJob job(owner);
     Totals sample(content.rows.fields(), content.look);
     sample.add(content.rows);
     ReportDefineVariablesLSTAvanzata(job, content);
     ReportDefineFieldsLSTAvanzata(job, content.rows, sample);
-    job.LlDefineLayoutA("Design Lists", project);
+    if (withTestLine)
+        job.LlDefineFieldExtA("Descrizione", "Riga di prova");
+    return job.LlDefineLayoutA("Design Lists", project);
 }
 
 } // namespace torvi::query

@@ -22,7 +22,8 @@ void StampaReportLstAvanzato(QWidget* window, PrintMode mode, const QString& pro
 /// The project's fields are those of the lines' table, and its variables those of the pages'.
 void StampaReportLSTStandard(QWidget* window, PrintMode mode, const QString& project, TGenTabStForm& tables);
 
-/// Opens the designer, with the current row as its sample.
-void designAdvancedProject(QWidget* owner, const QString& project, const ListContent& content);
+/// Opens the designer, with the current row as its sample. `withTestLine` adds the field Descrizione, so that
+/// a project for the simple print can be designed too. True when the project was saved.
+bool designProject(QWidget* owner, const QString& project, const ListContent& content, bool withTestLine);
 
 } // namespace torvi::query
