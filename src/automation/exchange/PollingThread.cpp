@@ -41,7 +41,7 @@ void TLayElabPollingDirInfo::recount()
 {
     // A new file changes its folder's time, but a network share may be late to show it. So an unchanged
     // folder is counted too, after a rest in proportion to what a count costs.
-    constexpr int restsPerCount = 60;
+    constexpr int restsPerCount = 200;
     const QDateTime modified = QFileInfo(folder_).lastModified();
     if (modified == modified_ && !countTrusted_.hasExpired())
         return;
