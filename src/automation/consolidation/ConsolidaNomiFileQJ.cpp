@@ -47,14 +47,6 @@ QString dateLiteral(QDate date)
     return db::literal(date.toString(u"dd.MM.yyyy"));
 }
 
-QPushButton* focusButton(const QString& name, const QString& caption, QWidget* control)
-{
-    QPushButton* button = ui::button(name, caption);
-    button->setFocusPolicy(Qt::NoFocus);
-    ui::onClick(button, [control] { control->setFocus(); });
-    return button;
-}
-
 } // namespace
 
 TConsolidaNomiFileQJForm::TConsolidaNomiFileQJForm(TDataModuleTorviRobo& module)
@@ -99,9 +91,9 @@ QLayout* TConsolidaNomiFileQJForm::filterRow()
     ui::onClick(consolidate, [this] { ButtonConsolidaClick(); });
     ui::onClick(explain, [this] { ButtonConsolidaHelpClick(); });
     ui::onClick(leave, [this] { close(); });
-    return ui::row({focusButton("ButtonLinea", "Linea", ComboLinea), ComboLinea,
-                    focusButton("ButtonDataInizio", "Data inizio", EditDataInizio), EditDataInizio,
-                    focusButton("ButtonDataFine", "Data Fine", EditDataFine), EditDataFine, ui::stretch,
+    return ui::row({ui::focusButton("ButtonLinea", "Linea", ComboLinea), ComboLinea,
+                    ui::focusButton("ButtonDataInizio", "Data inizio", EditDataInizio), EditDataInizio,
+                    ui::focusButton("ButtonDataFine", "Data Fine", EditDataFine), EditDataFine, ui::stretch,
                     preview, consolidate, explain, leave});
 }
 

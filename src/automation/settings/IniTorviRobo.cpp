@@ -65,9 +65,10 @@ QLineEdit* editOf(const QWidget* window, const PathSetting& setting)
     return window->findChild<QLineEdit*>(setting.edit);
 }
 
-QPushButton* captionButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture)
+/// The captions of a page form one column.
+QPushButton* asCaption(QPushButton* button, QStyle::StandardPixmap picture)
 {
-    QPushButton* button = ui::button(name, caption, picture);
+    button->setIcon(button->style()->standardIcon(picture));
     button->setStyleSheet("text-align: left; padding: 4px 8px");
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance("Percorso e nome programma converter") +
                             48);
@@ -76,10 +77,7 @@ QPushButton* captionButton(const QString& name, const QString& caption, QStyle::
 
 QPushButton* focusButton(const QString& name, const QString& caption, QWidget* control)
 {
-    QPushButton* button = captionButton(name, caption, QStyle::SP_ArrowRight);
-    button->setFocusPolicy(Qt::NoFocus);
-    ui::onClick(button, [control] { control->setFocus(); });
-    return button;
+    return asCaption(ui::focusButton(name, caption, control), QStyle::SP_ArrowRight);
 }
 
 void pickProgramInto(QLineEdit* edit)
@@ -95,8 +93,8 @@ void addPaths(QFormLayout* page, std::initializer_list<QString> editNames)
         const PathSetting& setting =
             *std::ranges::find_if(pathSettings, [&](const PathSetting& each) { return name == each.edit; });
         auto* edit = ui::named<QLineEdit>(name);
-        QPushButton* button = captionButton(QString(name).replace("Edit", "Button"), setting.caption,
-                                            setting.isProgram ? QStyle::SP_FileIcon : QStyle::SP_DirOpenIcon);
+        QPushButton* button = asCaption(ui::button(QString(name).replace("Edit", "Button"), setting.caption),
+                                        setting.isProgram ? QStyle::SP_FileIcon : QStyle::SP_DirOpenIcon);
         ui::onClick(button, std::bind(setting.isProgram ? pickProgramInto : pickFolderInto, edit));
         page->addRow(button, edit);
     }

@@ -3,6 +3,8 @@
 #include "platform/report/Expression.h"
 #include "platform/text/Format.h"
 
+#include <QRect>
+
 #include <cmath>
 
 namespace torvi::grid {

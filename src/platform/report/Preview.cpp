@@ -19,6 +19,8 @@ namespace {
 
 constexpr double pixelsPerMillimetre = 96 / 25.4;
 constexpr int zoomPercents[] = {50, 75, 100, 150, 200};
+constexpr double screenShare = 0.92;
+constexpr QSize aroundSheet(70, 90);
 
 /// One page at a time, so that a print of any length opens at once.
 class Sheet : public QWidget {
@@ -67,7 +69,7 @@ public:
         desk_->setWidget(sheet_);
         setLayout(ui::column({toolbar(), ui::grow(desk_)}));
         showPage();
-        resize((sheet_->size() + QSize(70, 90)).boundedTo(screen()->availableSize() * 0.92));
+        resize((sheet_->size() + aroundSheet).boundedTo(screen()->availableSize() * screenShare));
         ui::centreOnScreen(this);
         desk_->setFocus();
     }
@@ -78,7 +80,7 @@ private:
         page_->setRange(1, std::max(1, document_.pageCount));
         for (const int percent : zoomPercents)
             zoom_->addItem(QString::number(percent) + u'%', percent);
-        zoom_->setCurrentIndex(zoom_->findData(100));
+        zoom_->setCurrentIndex(zoom_->findData(zoomThatFits()));
         ui::onAction(page_, &QSpinBox::valueChanged, this, [this] { showPage(); });
         ui::onAction(zoom_, &QComboBox::currentIndexChanged, this, [this] { showPage(); });
 
@@ -90,6 +92,18 @@ private:
                         ui::label("LabelPagine", text::format("di %d", document_.pageCount)),
                         turnButton("ButtonSuccessiva", 1), ui::stretch, "Zoom", zoom_,
                         answerButton("ButtonChiudi", "Chiudi", ui::Answer::Cancel)});
+    }
+
+    /// True size, unless the screen is narrower than the page.
+    int zoomThatFits() const
+    {
+        const double room = screen()->availableSize().width() * screenShare - aroundSheet.width();
+        int fitting = zoomPercents[0];
+        for (const int percent : zoomPercents) {
+            if (percent <= 100 && document_.pageSize.width() * pixelsPerMillimetre * percent / 100 <= room)
+                fitting = percent;
+        }
+        return fitting;
     }
 
     QPushButton* turnButton(const QString& name, int step)

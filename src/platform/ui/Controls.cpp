@@ -62,6 +62,14 @@ QPushButton* button(const QString& name, const QString& text, QStyle::StandardPi
     return widget;
 }
 
+QPushButton* focusButton(const QString& name, const QString& text, QWidget* control)
+{
+    QPushButton* widget = button(name, text);
+    widget->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(widget, &QPushButton::clicked, control, qOverload<>(&QWidget::setFocus));
+    return widget;
+}
+
 QPlainTextEdit* memo(const QString& name)
 {
     auto* widget = named<QPlainTextEdit>(name);

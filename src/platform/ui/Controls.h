@@ -31,6 +31,8 @@ QLabel* caption(const QString& text);
 /// Enter presses it only after `setDefault`.
 QPushButton* button(const QString& name, const QString& text);
 QPushButton* button(const QString& name, const QString& text, QStyle::StandardPixmap picture);
+/// A caption that moves the focus to its control when it is clicked.
+QPushButton* focusButton(const QString& name, const QString& text, QWidget* control);
 /// A read-only text of several lines, for logs and summaries.
 QPlainTextEdit* memo(const QString& name);
 void setBold(QWidget* widget, double scale = 1);

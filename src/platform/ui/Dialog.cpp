@@ -51,8 +51,9 @@ void Dialog::finish(Answer answer)
 QPushButton* Dialog::answerButton(const QString& name, const QString& text, Answer answer)
 {
     const bool confirms = answer == Answer::Ok || answer == Answer::Yes;
-    QPushButton* widget =
-        button(name, text, confirms ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton);
+    const auto dismissal =
+        text.endsWith(u"Chiudi") ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogCancelButton;
+    QPushButton* widget = button(name, text, confirms ? QStyle::SP_DialogOkButton : dismissal);
     widget->setDefault(confirms);
     widget->installEventFilter(new FocusBeforeDefault(widget));
     connect(widget, &QPushButton::clicked, this, [this, answer] { finish(answer); });

@@ -14,7 +14,7 @@ ChartWindow::ChartWindow(QWidget* owner, const QString& title, QWidget* chart)
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* print = ui::button("ButtonStampaGrafico", "&Stampa", QStyle::SP_FileDialogDetailedView);
-    QPushButton* dismiss = ui::button("ButtonChiudiGrafico", "&Chiudi", QStyle::SP_DialogCancelButton);
+    QPushButton* dismiss = ui::button("ButtonChiudiGrafico", "&Chiudi", QStyle::SP_DialogCloseButton);
     ui::onClick(print, [this] { showPrintPreview(); });
     ui::onClick(dismiss, [this] { close(); });
     setLayout(ui::column({ui::grow(chart_), ui::row({ui::stretch, print, dismiss})}));

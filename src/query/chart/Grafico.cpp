@@ -16,10 +16,8 @@ QStringList captionsOf(std::span<const ChartType> types)
 
 std::pair<ui::Item, ui::Item> withFocusButton(const QString& caption, QLineEdit* edit)
 {
-    QPushButton* button = ui::button(edit->objectName().replace("Edit", "Button"), caption);
+    QPushButton* button = ui::focusButton(edit->objectName().replace("Edit", "Button"), caption, edit);
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance("Descrizione asse x") + 24);
-    button->setFocusPolicy(Qt::NoFocus);
-    ui::onClick(button, [edit] { edit->setFocus(); });
     return {button, edit};
 }
 

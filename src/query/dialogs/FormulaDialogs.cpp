@@ -70,7 +70,7 @@ TRaggMesiForm::TRaggMesiForm(QWidget* owner, const QStringList& dateFields)
     });
     layOut(ui::column({
         ui::form(
-            {{focusButton("ButtonAggiungiCampo", "Selezione campo data", EditNomiCampi), EditNomiCampi}}),
+            {{ui::focusButton("ButtonAggiungiCampo", "Selezione campo data", EditNomiCampi), EditNomiCampi}}),
         RadioGroup1,
         ui::form({{"Nome campo risposta:", EditNomeCampoRisposta}}),
     }));
@@ -106,8 +106,8 @@ TCalcSommaForm::TCalcSommaForm(QWidget* owner, const db::Fields& fields)
     ComboCampo->setCurrentIndex(-1);
     layOut(ui::column({note("Le somme seguono il raggruppamento corrente: una somma per ogni combinazione di "
                             "valori dei campi evidenziati."),
-                       ui::form({{focusButton("ButtonCampo", "Campo Da Sommare", ComboCampo), ComboCampo},
-                                 {focusButton("ButtonSomma", "Titolo Somma", EditSomma), EditSomma}})}),
+                       ui::form({{ui::focusButton("ButtonCampo", "Campo Da Sommare", ComboCampo), ComboCampo},
+                                 {ui::focusButton("ButtonSomma", "Titolo Somma", EditSomma), EditSomma}})}),
            "ButtonOk", "ButtonCancel");
 }
 

@@ -12,14 +12,6 @@ void InputDialog::layOut(QLayout* content, const QString& okName, const QString&
     setMinimumWidth(std::max(360, minimumSizeHint().width()));
 }
 
-QPushButton* InputDialog::focusButton(const QString& name, const QString& caption, QWidget* control)
-{
-    QPushButton* button = ui::button(name, caption);
-    button->setFocusPolicy(Qt::NoFocus);
-    ui::onClick(button, [control] { control->setFocus(); });
-    return button;
-}
-
 QLabel* InputDialog::note(const QString& text)
 {
     QLabel* label = ui::caption(text);

@@ -12,8 +12,6 @@ protected:
 
     /// The content over the buttons "OK" and "Cancel".
     void layOut(QLayout* content, const QString& okName = "OKBtn", const QString& cancelName = "CancelBtn");
-    /// A caption that, when pressed, gives its control the focus.
-    static QPushButton* focusButton(const QString& name, const QString& caption, QWidget* control);
     static QLabel* note(const QString& text);
     /// Shows the message, for `mayClose` to return.
     static bool refuse(const QString& message);

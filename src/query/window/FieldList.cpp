@@ -1,6 +1,9 @@
 #include "query/window/FieldList.h"
 
+#include "platform/ui/Colours.h"
+
 #include <QHeaderView>
+#include <QLineEdit>
 
 namespace torvi::query {
 namespace {
@@ -74,7 +77,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return textOf(row, index.column());
         if (role == Qt::ForegroundRole && row.Mostra != RowKind::Hidden)
-            return QColor(Qt::black);
+            return ui::inkOn(colourOf(row.Mostra).value<QColor>());
         return role == Qt::BackgroundRole ? colourOf(row.Mostra) : QVariant();
     }
 

@@ -1,6 +1,7 @@
 #include "automation/conversion/batch/AnteprimaDAO.h"
 
 #include "platform/Error.h"
+#include "platform/ui/Colours.h"
 
 #include <QColor>
 
@@ -93,7 +94,7 @@ QVariant TAnteprimaDAO::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return QColor(lookOf(row.Status).background);
     case Qt::ForegroundRole:
-        return QColor(Qt::black);
+        return ui::inkOn(lookOf(row.Status).background);
     default:
         return {};
     }
