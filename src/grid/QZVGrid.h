@@ -21,8 +21,8 @@ class TPQZVGridForm;
 /// prints and opens the query tool, and it answers that menu's keys (F5, F6, F8, F9) itself. A double click
 /// on a title sorts; with Ctrl, on several columns.
 ///
-///     GridDati->showQuery(QueryDati, session(), 2, "QJ_MAPPA_DXF", [] { return "SELECT * FROM QJ_MAPPA_DXF";
-///     }); QueryDati.open();
+///     GridDati->showQuery(QueryDati, session(), 2, "ORDC", [] { return "SELECT * FROM ORDC"; });
+///     QueryDati.open();
 ///     ...
 ///     QueryDati.close(); // in FormClose: stores the look
 class TQZVGrid : public grid::LookView, public grid::Properties {

@@ -5,6 +5,8 @@
 
 namespace torvi {
 
+struct EditedGrid;
+
 /// Whose a setting is. Company-wide, a read takes the first row of that name whoever owns it, and a write
 /// reaches every row of that name, the users' too.
 enum class Scope { Company, User };
@@ -21,6 +23,12 @@ struct ParameterKey {
 
 struct ParameterValues {
     QString number, text, date, memo, level1, level2;
+};
+
+struct ScriptKey {
+    QString project, form;
+    int context = 0;
+    QString user;
 };
 
 /// The session context: one user of the host, the user's company, and the connections to both databases.
@@ -94,6 +102,43 @@ public:
     bool ScriviParametroInTabX(const ParameterKey& key, const ParameterValues& values);
     bool CaricaParametroDaTabX(const ParameterKey& key);
     void AggiornaParametriTabX();
+
+    // Editing in a grid (editing/GridEditing.cpp)
+    /// Saves, and remembers the current row.
+    void ChiudiTransazione(EditedGrid& grid);
+    /// Drops what is not saved, reads the rows again and returns to the remembered one.
+    void AggiornaTabella(EditedGrid& grid);
+    void ChiudiTransEAggiorna(EditedGrid& grid);
+    /// A new row whose key follows the last row's,
+    void NuovoIntSuLast(EditedGrid& grid);
+    /// or the table's highest,
+    void NuovoIntSuMax(EditedGrid& grid, const QString& table);
+    /// or comes from a generator. This one alone leaves the new row unsaved.
+    void NuovoIntSuGeneratore(EditedGrid& grid, const QString& generator);
+    /// For a query that cannot insert by itself. Ends on the first row.
+    void NuovoIntSuGenSQL(EditedGrid& grid, const QString& table, const QString& generator);
+    bool CreaGeneratore(EditedGrid& grid, const QString& generator);
+    bool SetGeneratore(EditedGrid& grid, const QString& generator, qint64 value);
+    bool CheckGeneratore(EditedGrid& grid, const QString& generator);
+    /// Call it before each edit: it locks the row. False, after a warning, when somebody else holds it.
+    [[nodiscard]] bool EventoBeforeEditDataSet(EditedGrid& grid, const QString& table);
+
+    // The buttons of an editing window (editing/GridEditing.cpp). Each asks before it loses anything.
+    void AggiornamentoDaPulsante(EditedGrid& grid);
+    void Annulla(EditedGrid& grid);
+    void Chiudi(EditedGrid& grid);
+    bool Elimina(EditedGrid& grid);
+    void Azzera(EditedGrid& grid, const QString& table);
+
+    // Scripts of forms, in TABSCRIPT of the user database (FormScripts.cpp)
+    /// A script that is there already is replaced only when forced.
+    void IniScriptForm(const ScriptKey& key, const QString& script, bool force = false);
+
+    // Companion libraries (CompanionCalls.cpp). Nothing happens when the library or its function is missing.
+    /// The library's code stays loaded, so the function may leave a window open.
+    void AvviaFunzXDll(const QString& library, const char* entryPoint, std::int32_t argument);
+    /// Previews the rows as a plain table; a failure is shown.
+    void LanciaStampaConDll(const QString& title, const QString& reportName, db::Dataset& rows);
 
     const Mode Modo;
     int NumUser = 0;

@@ -302,6 +302,17 @@ TEST_F(QueryWindow, FetchesRowsAsTheOperatorScrollsAndInTheChosenFont)
         {.EseguiSubito = true});
 }
 
+TEST_F(QueryWindow, AnAnswerThatBreaksOffIsNeverCountedAsWhole)
+{
+    work(
+        [&] {
+            EXPECT_EQ(answerRows().size(), 2);
+            click(window, "ButtonNumeroRecord");
+            EXPECT_THAT(user.read(), ElementsAre(HasText("by zero"), HasText("by zero")));
+        },
+        {.EseguiSubito = true, .preset = {1, "(CALC (1 / (ID - 3)))"}});
+}
+
 TEST_F(QueryWindow, JoinsAndRemovesTables)
 {
     work([&] {

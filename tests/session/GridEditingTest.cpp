@@ -1,9 +1,6 @@
-#include "session/editing/GridEditing.h"
 #include "platform/files/Files.h"
 #include "platform/process/Program.h"
-#include "session/FormScripts.h"
-#include "session/helpers/Libraries.h"
-#include "session/print/PrintRequest.h"
+#include "session/editing/EditedGrid.h"
 #include "support/CompanyTest.h"
 #include "support/Printouts.h"
 
@@ -22,7 +19,7 @@ protected:
 
     void rename(const QString& name)
     {
-        ASSERT_TRUE(editing.EventoBeforeEditDataSet("COLORI"));
+        ASSERT_TRUE(session().EventoBeforeEditDataSet(grid, "COLORI"));
         table.edit();
         table.set("NOME", name);
     }
@@ -32,23 +29,24 @@ protected:
 
     QPushButton save;
     db::TableDataset table{session().IBTransaction1, "COLORI"};
-    GridEditing editing{session(), table, save};
+    EditedGrid grid{table, save};
 };
 
 TEST_F(EditedTable, NumbersNewRowsInFourWays)
 {
-    editing.NuovoIntSuMax("COLORI");
-    editing.NuovoIntSuLast();
+    session().NuovoIntSuMax(grid, "COLORI");
+    session().NuovoIntSuLast(grid);
     EXPECT_EQ(table.integer("ID"), 2);
 
-    EXPECT_FALSE(editing.CheckGeneratore("COLORI_ID") || editing.SetGeneratore("COLORI_ID", 9));
-    EXPECT_TRUE(editing.CreaGeneratore("COLORI_ID") && editing.SetGeneratore("COLORI_ID", 9));
-    EXPECT_FALSE(editing.CreaGeneratore("COLORI_ID"));
+    EXPECT_FALSE(session().CheckGeneratore(grid, "COLORI_ID") ||
+                 session().SetGeneratore(grid, "COLORI_ID", 9));
+    EXPECT_TRUE(session().CreaGeneratore(grid, "COLORI_ID") && session().SetGeneratore(grid, "COLORI_ID", 9));
+    EXPECT_FALSE(session().CreaGeneratore(grid, "COLORI_ID"));
     const QImage green = picture();
-    editing.NuovoIntSuGeneratore("COLORI_ID");
+    session().NuovoIntSuGeneratore(grid, "COLORI_ID");
     EXPECT_NE(picture(), green);
     EXPECT_EQ(saved(), "1|null 2|null");
-    editing.NuovoIntSuGenSQL("COLORI", "COLORI_ID");
+    session().NuovoIntSuGenSQL(grid, "COLORI", "COLORI_ID");
     EXPECT_EQ(picture(), green);
     EXPECT_EQ(saved(), "1|null 2|null 10|null 11|null");
     EXPECT_EQ(table.integer("ID"), 1);
@@ -57,41 +55,41 @@ TEST_F(EditedTable, NumbersNewRowsInFourWays)
 TEST_F(EditedTable, SavesOrDropsPendingChangesAsTheOperatorAnswers)
 {
     const struct {
-        void (GridEditing::*button)();
+        void (TTabXForm::*button)(EditedGrid&);
         Answer answer;
         const char* kept;
-    } cases[] = {{&GridEditing::AggiornamentoDaPulsante, Answer::Yes, "1|nuovo"},
-                 {&GridEditing::AggiornamentoDaPulsante, Answer::No, "1|vecchio"},
-                 {&GridEditing::Annulla, Answer::Yes, "1|vecchio"},
-                 {&GridEditing::Chiudi, Answer::Yes, "1|nuovo"},
-                 {&GridEditing::Chiudi, Answer::No, "1|vecchio"}};
+    } cases[] = {{&TTabXForm::AggiornamentoDaPulsante, Answer::Yes, "1|nuovo"},
+                 {&TTabXForm::AggiornamentoDaPulsante, Answer::No, "1|vecchio"},
+                 {&TTabXForm::Annulla, Answer::Yes, "1|vecchio"},
+                 {&TTabXForm::Chiudi, Answer::Yes, "1|nuovo"},
+                 {&TTabXForm::Chiudi, Answer::No, "1|vecchio"}};
     for (const auto& [button, answer, kept] : cases) {
         sql("update or insert into COLORI values (1, 'vecchio')");
-        editing.AggiornaTabella();
-        (editing.*button)(); // nothing is pending, so nothing is asked
+        session().AggiornaTabella(grid);
+        (session().*button)(grid); // nothing is pending, so nothing is asked
         rename("nuovo");
         user.willAnswer(answer);
-        (editing.*button)();
+        (session().*button)(grid);
         EXPECT_EQ(saved(), kept);
-        EXPECT_FALSE(editing.hasPendingChanges() || table.isEditing());
+        EXPECT_FALSE(grid.hasPendingChanges || table.isEditing());
     }
 }
 
 TEST_F(EditedTable, DeletesOnlyWhatNobodyElseHolds)
 {
-    EXPECT_FALSE(editing.Elimina());
+    EXPECT_FALSE(session().Elimina(grid));
     sql("insert into COLORI values (1, 'a'); insert into COLORI values (2, 'b'); insert into COLORI values (3, 'c')");
-    editing.AggiornaTabella();
+    session().AggiornaTabella(grid);
     for (int question = 0; question < 5; ++question)
         user.willAnswer(Answer::Yes);
 
     auto lock = lockWith("update COLORI set NOME = 'x' where ID = 1");
-    EXPECT_FALSE(editing.EventoBeforeEditDataSet("COLORI"));
-    EXPECT_FALSE(editing.Elimina());
-    editing.Azzera("COLORI");
+    EXPECT_FALSE(session().EventoBeforeEditDataSet(grid, "COLORI"));
+    EXPECT_FALSE(session().Elimina(grid));
+    session().Azzera(grid, "COLORI");
     lock.reset();
     sql("delete from COLORI where ID = 1");
-    EXPECT_FALSE(editing.Elimina());
+    EXPECT_FALSE(session().Elimina(grid));
     EXPECT_THAT(user.read(), ElementsAre("La tabella è vuota", HasText("Attenzione: altri utenti"),
                                          HasText("cacellazione"), HasText("Impossibile cancellare"),
                                          HasText("azzeramento"), "Impossibile azzerare la tabella!",
@@ -99,9 +97,9 @@ TEST_F(EditedTable, DeletesOnlyWhatNobodyElseHolds)
 
     rename("tenuto");
     table.next();
-    EXPECT_TRUE(editing.Elimina());
+    EXPECT_TRUE(session().Elimina(grid));
     EXPECT_EQ(saved(), "2|tenuto");
-    editing.Azzera("COLORI");
+    session().Azzera(grid, "COLORI");
     EXPECT_EQ(saved(), "");
 }
 
@@ -113,7 +111,7 @@ TEST_F(SessionServices, AFormsScriptIsReplacedOnlyWhenEmptyOrForced)
         {"", false, ""}, {"l'uno", false, "l'uno"}, {"due", false, "l'uno"}, {"tre", true, "tre"}};
     db::Connection users(installation.users());
     for (const auto& [script, force, stored] : steps) {
-        IniScriptForm(session(), {"533", "Form", 1, "1"}, script, force);
+        session().IniScriptForm({"533", "Form", 1, "1"}, script, force);
         EXPECT_THAT(
             db::Transaction(users).texts("select SCRIPT from TABSCRIPT where DATAULTIMAMODIFICA is not null"),
             ElementsAre(stored));
@@ -125,9 +123,9 @@ TEST_F(SessionServices, CallsALibrarysFunctionByName)
     installation.write("lib.c", "#include <stdio.h>\nvoid Segna(int n) { FILE* f = fopen(\"segno\", \"w\"); "
                                 "fprintf(f, \"%d\", n); fclose(f); }");
     ASSERT_TRUE(process::run({"cc", {"-shared", "-fPIC", "-o", "libProva.so", "lib.c"}}).succeeded());
-    AvviaFunzXDll("Manca.dll", "Segna", 1);
-    AvviaFunzXDll("Prova.dll", "Manca", 2);
-    AvviaFunzXDll("Prova.dll", "Segna", 3);
+    session().AvviaFunzXDll("Manca.dll", "Segna", 1);
+    session().AvviaFunzXDll("Prova.dll", "Manca", 2);
+    session().AvviaFunzXDll("Prova.dll", "Segna", 3);
     EXPECT_EQ(files::read("segno"), "3");
 }
 
@@ -144,13 +142,13 @@ TEST_F(SessionServices, PrintsADatasetAsAPlainTable)
         {&memory, "Elenco Colore nero blu Pag. 1 di 1"}};
     for (const auto& [rows, printed] : cases) {
         saveNextPreview(user, installation.path("plain-table.pdf"));
-        LanciaStampaConDll(session(), "Elenco", "", *rows);
+        session().LanciaStampaConDll("Elenco", "", *rows);
         EXPECT_EQ(pdfPages("plain-table.pdf").join("").simplified(), printed);
     }
     EXPECT_EQ(memory.currentRow(), 1);
 
     db::QueryDataset broken(session().IBTransaction1, "select");
-    LanciaStampaConDll(session(), "Elenco", "", broken);
+    session().LanciaStampaConDll("Elenco", "", broken);
     EXPECT_THAT(user.read(), ElementsAre("Errore nell'accesso alla DLL KoVu delle stampe"));
 }
 

@@ -65,6 +65,7 @@ void Dataset::forgetRows()
 {
     showFrom(0, [this] {
         rows_.clear();
+        fetchFailure_ = nullptr;
         exhausted_ = true;
         if (isEditing())
             state_ = State::Browsing;
@@ -113,10 +114,15 @@ void Dataset::fetchSilently(int rows)
 {
     while (!exhausted_ && fetchedRows() < (forwardOnly_ ? 1 : rows)) {
         StoredRow row{Values(fields_.size())};
-        exhausted_ = true; // stays so if the fetch throws
-        if (!fetchRow(row))
+        try {
+            exhausted_ = !fetchRow(row);
+        } catch (...) {
+            exhausted_ = true;
+            fetchFailure_ = std::current_exception();
+            throw;
+        }
+        if (exhausted_)
             return;
-        exhausted_ = false;
         if (accepts(row))
             visible_.push_back(static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
@@ -125,10 +131,13 @@ void Dataset::fetchSilently(int rows)
 
 void Dataset::fetchUpTo(int rows)
 {
-    const int before = fetchedRows();
+    if (fetchFailure_ && rows > fetchedRows())
+        std::rethrow_exception(fetchFailure_);
+    const auto announce = qScopeGuard([this, before = fetchedRows()] {
+        if (fetchedRows() > before)
+            emit rowsAdded();
+    });
     fetchSilently(rows);
-    if (fetchedRows() > before)
-        emit rowsAdded();
 }
 
 int Dataset::rowCount()

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace torvi::db {
@@ -54,6 +55,8 @@ public:
     int rowCount();
     int fetchedRows() const { return static_cast<int>(visible_.size()); }
     bool isFullyFetched() const { return exhausted_; }
+    /// Once a row has failed to arrive, whatever needs it or a later one throws again, until a reopening: the
+    /// rows before it never pass for all of them.
     void fetchUpTo(int rows);
     /// A value of a fetched row, without moving.
     const Value& cell(int row, int field) const;
@@ -119,6 +122,7 @@ private:
     std::vector<int> visible_; ///< Positions in rows_ of the rows that the filter accepts.
     StoredRow edited_;
     Filter filter_;
+    std::exception_ptr fetchFailure_;
     State state_ = State::Closed;
     int current_ = -1;
     bool eof_ = true;

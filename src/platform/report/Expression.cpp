@@ -164,7 +164,7 @@ private:
         const QString written =
             QStringView(rest_.begin(), std::ranges::find_if_not(rest_, isNameCharacter)).toString();
         const QString word = written.toUpper();
-        rest_ = rest_.sliced(std::min(word.size(), rest_.size()));
+        rest_ = rest_.sliced(written.size());
         if (word.isEmpty())
             fail();
         if (const auto number = text::parseInteger(word))

@@ -35,9 +35,8 @@ struct Context {
 ///  - texts between " or ', in which that quote is doubled; whole numbers; True and False;
 ///  - fields and variables: NAME, Totale.NAME, or [ANY NAME];
 ///  - A + B, which adds numbers and joins anything else; A = B and A <> B;
-///  - Page(), Page$(), TotalPages$(), Str$(number, width, decimals) and FStr$(number, mask, trim), whose
-///  mask,
-///    such as "---,--&.##", gives the width, the thousands separator and the decimals.
+///  - Page(), Page$(), TotalPages$() and Str$(number, width, decimals);
+///  - FStr$(number, mask, trim): a mask such as "---,--&.##" gives width, thousands separator and decimals.
 class Expression {
 public:
     /// An empty one gives nothing and, as a condition, always holds.

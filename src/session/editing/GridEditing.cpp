@@ -1,10 +1,11 @@
-#include "session/editing/GridEditing.h"
+#include "session/TabX.h"
 
 #include "platform/files/Paths.h"
 #include "platform/firebird/Catalogue.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
+#include "session/editing/EditedGrid.h"
 #include "session/helpers/Database.h"
 
 #include <QAbstractButton>
@@ -22,192 +23,185 @@ bool succeeds(const std::function<void()>& work)
     }
 }
 
+void showPending(const TTabXForm& session, EditedGrid& grid, bool pending)
+{
+    grid.hasPendingChanges = pending;
+    grid.saveButton.setIcon(QPixmap(files::resolve(pending ? session.GlyphRosso : session.GlyphVerde)));
+}
+
+void discard(const TTabXForm& session, EditedGrid& grid)
+{
+    grid.rows.cancel();
+    grid.transaction.restart();
+    showPending(session, grid, false);
+}
+
+void appendSaved(TTabXForm& session, EditedGrid& grid, qint64 key)
+{
+    grid.rows.appendRow({{grid.rows.field(0).name, key}});
+    session.ChiudiTransEAggiorna(grid);
+}
+
+QString keyColumn(const EditedGrid& grid)
+{
+    return db::quotedExactName(grid.rows.field(0).name);
+}
+
 } // namespace
 
-GridEditing::GridEditing(SessionCell session, db::Dataset& rows, db::Transaction& transaction,
-                         QAbstractButton& saveButton)
-    : session_(session), rows_(rows), transaction_(transaction), saveButton_(saveButton)
+void TTabXForm::ChiudiTransazione(EditedGrid& grid)
 {
-    showPending(false);
+    grid.rows.post();
+    grid.bookmark = grid.rows.isOpen() ? grid.rows.value(0) : db::null;
+    grid.transaction.commit();
+    showPending(*this, grid, false);
 }
 
-void GridEditing::showPending(bool pending)
+void TTabXForm::AggiornaTabella(EditedGrid& grid)
 {
-    pending_ = pending;
-    saveButton_.setIcon(QPixmap(files::resolve(pending ? session_->GlyphRosso : session_->GlyphVerde)));
-}
-
-void GridEditing::discard()
-{
-    rows_.cancel();
-    transaction_.restart();
-    showPending(false);
-}
-
-QString GridEditing::keyColumn() const
-{
-    return db::quotedExactName(rows_.field(0).name);
-}
-
-void GridEditing::ChiudiTransazione()
-{
-    rows_.post();
-    bookmark_ = rows_.isOpen() ? rows_.value(0) : db::null;
-    transaction_.commit();
-    showPending(false);
-}
-
-void GridEditing::AggiornaTabella()
-{
-    rows_.close();
-    discard();
-    if (auto* table = qobject_cast<db::TableDataset*>(&rows_)) {
-        if (const auto indexes = db::catalogue::indexes(transaction_, table->tableName()); !indexes.empty())
+    grid.rows.close();
+    discard(*this, grid);
+    if (auto* table = qobject_cast<db::TableDataset*>(&grid.rows)) {
+        if (const auto indexes = db::catalogue::indexes(grid.transaction, table->tableName());
+            !indexes.empty())
             table->setIndexFieldNames(indexes.front().fields);
     }
-    rows_.open();
-    if (!bookmark_.isNull())
-        rows_.locate({{rows_.field(0).name, bookmark_}});
+    grid.rows.open();
+    if (!grid.bookmark.isNull())
+        grid.rows.locate({{grid.rows.field(0).name, grid.bookmark}});
 }
 
-void GridEditing::ChiudiTransEAggiorna()
+void TTabXForm::ChiudiTransEAggiorna(EditedGrid& grid)
 {
-    ChiudiTransazione();
-    AggiornaTabella();
+    ChiudiTransazione(grid);
+    AggiornaTabella(grid);
 }
 
-void GridEditing::appendSaved(qint64 key)
+void TTabXForm::NuovoIntSuLast(EditedGrid& grid)
 {
-    rows_.appendRow({{rows_.field(0).name, key}});
-    ChiudiTransEAggiorna();
+    ChiudiTransEAggiorna(grid);
+    grid.rows.last();
+    appendSaved(*this, grid, grid.rows.bigInteger(0) + 1);
 }
 
-void GridEditing::NuovoIntSuLast()
+void TTabXForm::NuovoIntSuMax(EditedGrid& grid, const QString& table)
 {
-    ChiudiTransEAggiorna();
-    rows_.last();
-    appendSaved(rows_.bigInteger(0) + 1);
+    ChiudiTransEAggiorna(grid);
+    const db::Value highest = grid.transaction.scalar(
+        text::format("select max(%s) from %s", keyColumn(grid), db::quotedName(table)));
+    appendSaved(*this, grid, highest.bigInteger() + 1);
 }
 
-void GridEditing::NuovoIntSuMax(const QString& table)
+void TTabXForm::NuovoIntSuGeneratore(EditedGrid& grid, const QString& generator)
 {
-    ChiudiTransEAggiorna();
-    appendSaved(
-        transaction_.scalar(text::format("select max(%s) from %s", keyColumn(), db::quotedName(table)))
-            .bigInteger() +
-        1);
+    ChiudiTransEAggiorna(grid);
+    grid.rows.appendRow({{grid.rows.field(0).name, moveGenerator(grid.transaction, generator, 1)}});
+    showPending(*this, grid, true);
 }
 
-void GridEditing::NuovoIntSuGeneratore(const QString& generator)
+void TTabXForm::NuovoIntSuGenSQL(EditedGrid& grid, const QString& table, const QString& generator)
 {
-    ChiudiTransEAggiorna();
-    rows_.appendRow({{rows_.field(0).name, moveGenerator(transaction_, generator, 1)}});
-    showPending(true);
+    ChiudiTransEAggiorna(grid);
+    grid.transaction.execute(text::format("insert into %s (%s) values (gen_id(%s, 1))", db::quotedName(table),
+                                          keyColumn(grid), db::quotedName(generator)));
+    ChiudiTransEAggiorna(grid);
+    grid.rows.first();
 }
 
-void GridEditing::NuovoIntSuGenSQL(const QString& table, const QString& generator)
-{
-    ChiudiTransEAggiorna();
-    transaction_.execute(text::format("insert into %s (%s) values (gen_id(%s, 1))", db::quotedName(table),
-                                      keyColumn(), db::quotedName(generator)));
-    ChiudiTransEAggiorna();
-    rows_.first();
-}
-
-bool GridEditing::CreaGeneratore(const QString& generator)
+bool TTabXForm::CreaGeneratore(EditedGrid& grid, const QString& generator)
 {
     return succeeds([&] {
-        transaction_.execute("create generator " + db::quotedName(generator));
-        ChiudiTransEAggiorna();
+        grid.transaction.execute("create generator " + db::quotedName(generator));
+        ChiudiTransEAggiorna(grid);
     });
 }
 
-bool GridEditing::SetGeneratore(const QString& generator, qint64 value)
+bool TTabXForm::SetGeneratore(EditedGrid& grid, const QString& generator, qint64 value)
 {
     const bool isSet = succeeds([&] {
-        transaction_.execute(text::format("set generator %s to %d", db::quotedName(generator), value));
+        grid.transaction.execute(text::format("set generator %s to %d", db::quotedName(generator), value));
     });
-    ChiudiTransEAggiorna();
+    ChiudiTransEAggiorna(grid);
     return isSet;
 }
 
-bool GridEditing::CheckGeneratore(const QString& generator)
+bool TTabXForm::CheckGeneratore(EditedGrid& grid, const QString& generator)
 {
-    return EsisteGeneratore(generator, transaction_);
+    return EsisteGeneratore(generator, grid.transaction);
 }
 
-bool GridEditing::EventoBeforeEditDataSet(const QString& table)
+bool TTabXForm::EventoBeforeEditDataSet(EditedGrid& grid, const QString& table)
 {
     const QString lock = text::format("update %s set %s = :id where %s = :id", db::quotedName(table),
-                                      keyColumn(), keyColumn());
-    if (!succeeds([&] { transaction_.execute(lock, {{"id", rows_.value(0)}}); })) {
+                                      keyColumn(grid), keyColumn(grid));
+    if (!succeeds([&] { grid.transaction.execute(lock, {{"id", grid.rows.value(0)}}); })) {
         ui::warn(
             "Attenzione: altri utenti stanno lavorando su questo record. Provare ad aggiornare la griglia. Nel caso in cui questo messaggio riapparisse, provare ad editare il record in un secondo momento.");
         return false;
     }
-    showPending(true);
+    showPending(*this, grid, true);
     return true;
 }
 
-void GridEditing::AggiornamentoDaPulsante()
+void TTabXForm::AggiornamentoDaPulsante(EditedGrid& grid)
 {
-    if (pending_ &&
+    if (grid.hasPendingChanges &&
         !ui::confirm(
             "Attenzione: sono state fatte delle modifiche che non sono state ancora salvate. Prima di aggiornare la griglia si desidera salvare gli aggiornamenti?"))
-        discard();
-    ChiudiTransEAggiorna();
+        discard(*this, grid);
+    ChiudiTransEAggiorna(grid);
 }
 
-void GridEditing::Annulla()
+void TTabXForm::Annulla(EditedGrid& grid)
 {
-    if (pending_ && ui::confirm("Conferma l'annullamento delle modifiche apportate?"))
-        AggiornaTabella();
+    if (grid.hasPendingChanges && ui::confirm("Conferma l'annullamento delle modifiche apportate?"))
+        AggiornaTabella(grid);
 }
 
-void GridEditing::Chiudi()
+void TTabXForm::Chiudi(EditedGrid& grid)
 {
-    if (!pending_)
+    if (!grid.hasPendingChanges)
         return;
     if (ui::confirm("Salvare le modifiche apportate?"))
-        ChiudiTransazione();
+        ChiudiTransazione(grid);
     else
-        discard();
+        discard(*this, grid);
 }
 
-bool GridEditing::Elimina()
+bool TTabXForm::Elimina(EditedGrid& grid)
 {
-    ChiudiTransEAggiorna(); // deleting one row must not drop the changes to the others
-    if (rows_.isEmpty()) {
+    ChiudiTransEAggiorna(grid); // deleting one row must not drop the changes to the others
+    if (grid.rows.isEmpty()) {
         ui::inform("La tabella è vuota");
         return false;
     }
     if (!ui::confirm("Conferma la cacellazione del record?"))
         return false;
-    if (!rows_.locate({{rows_.field(0).name, bookmark_}})) {
+    if (!grid.rows.locate({{grid.rows.field(0).name, grid.bookmark}})) {
         ui::warn("Questo record è già stato cancellato da un altro utente in un'altra sessione di lavoro");
         return false;
     }
-    const bool deleted = succeeds([this] {
-        rows_.remove();
-        ChiudiTransazione();
+    const bool deleted = succeeds([&] {
+        grid.rows.remove();
+        ChiudiTransazione(grid);
     });
-    AggiornaTabella();
+    AggiornaTabella(grid);
     if (!deleted)
         ui::warn("Impossibile cancellare questo record, altri utenti stanno lavorando su questo record.");
     return deleted;
 }
 
-void GridEditing::Azzera(const QString& table)
+void TTabXForm::Azzera(EditedGrid& grid, const QString& table)
 {
     if (!ui::confirm("Confermare l'azzeramento della tabella?"))
         return;
     const bool emptied = succeeds([&] {
-        AggiornaTabella();
-        if (auto* whole = qobject_cast<db::TableDataset*>(&rows_))
+        AggiornaTabella(grid);
+        if (auto* whole = qobject_cast<db::TableDataset*>(&grid.rows))
             whole->emptyTable();
         else
-            transaction_.execute("delete from " + db::quotedName(table));
-        ChiudiTransEAggiorna();
+            grid.transaction.execute("delete from " + db::quotedName(table));
+        ChiudiTransEAggiorna(grid);
     });
     if (!emptied)
         ui::showMessage("Impossibile azzerare la tabella!");

@@ -1,9 +1,7 @@
 #include "session/print/PrintRequest.h"
 
-#include "platform/dataset/QueryDataset.h"
-#include "platform/process/Companion.h"
+#include "platform/Error.h"
 #include "platform/text/Windows1252.h"
-#include "platform/ui/Messages.h"
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -64,22 +62,6 @@ QByteArray PrintRequest::asElement() const
 QByteArray PrintRequest::asDocument() const
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + markupOf(*this).toUtf8() + "\r\n";
-}
-
-void LanciaStampaConDll(SessionCell session, const QString& title, const QString& reportName,
-                        db::Dataset& rows)
-{
-    try {
-        const process::Companion library(printLibrary);
-        session->SetV("TitoloStampa", title);
-        session->SetV("NomeReport", reportName);
-        const bool isQuery = qobject_cast<db::QueryDataset*>(&rows);
-        if (auto* show =
-                library.function<DatasetPrintEntryPoint>(isQuery ? "ShowKoVu11FormD" : "ShowKoVu11MemFormD"))
-            show(&rows, &session);
-    } catch (const std::exception&) {
-        ui::showError("Errore nell'accesso alla DLL KoVu delle stampe");
-    }
 }
 
 } // namespace torvi

@@ -32,8 +32,4 @@ struct PrintRequest {
     bool edit = false; ///< The project is opened for editing instead of being previewed.
 };
 
-/// Previews a dataset as a plain table. Nothing happens when the library is missing, and a failure is shown.
-void LanciaStampaConDll(SessionCell session, const QString& title, const QString& reportName,
-                        db::Dataset& rows);
-
 } // namespace torvi
