@@ -1,5 +1,6 @@
 #include "PlainTable.h"
 
+#include "platform/dataset/Rows.h"
 #include "platform/report/Composer.h"
 
 #include <numeric>
@@ -61,14 +62,10 @@ report::Design designFor(db::Dataset& rows, const QString& title)
 report::Document plainTable(db::Dataset& rows, const QString& title)
 {
     rows.open();
-    const int count = rows.rowCount();
+    const db::Rows all(rows); // first, since the widths depend on every row
     report::Composer composer(designFor(rows, title));
-    for (int row = 0; row < count; ++row) {
-        report::Values values;
-        for (int field = 0; field < rows.fieldCount(); ++field)
-            values.set(rows.field(field).name, rows.cell(row, field));
-        composer.add(values);
-    }
+    for (const db::Record& row : all)
+        composer.add(row);
     return composer.finish(title);
 }
 

@@ -1,14 +1,12 @@
 #include "platform/report/CompactListProject.h"
 
 #include "platform/Error.h"
+#include "platform/report/ProjectObjects.h"
 
 #include <QRegularExpression>
 
 namespace torvi::report {
 namespace {
-
-constexpr int textObject = 1;
-constexpr int tableObject = 6;
 
 /// The items of "(1,2,3)" or of "{(1,2,3),4,Arial}".
 QStringList itemsOf(QString written)
@@ -71,8 +69,7 @@ std::vector<Section> itemLinesOf(const Section& block)
 Paragraph paragraphOf(const Section& item, const QString& defaultFont)
 {
     Paragraph paragraph{Expression(item.value("Text")), styleOf(item.value("Font", defaultFont))};
-    const double align = item.number("Align");
-    paragraph.style.alignment = align == 2 ? Qt::AlignRight : align == 1 ? Qt::AlignHCenter : Qt::AlignLeft;
+    paragraph.style.alignment = alignmentOf(item);
     return paragraph;
 }
 
@@ -130,18 +127,10 @@ TextBox textBoxOf(const Section& object, const Section& project, const QString& 
 
 Design readCompactListProject(const Section& project)
 {
-    const Section& layout = project.child("Layout");
-    const QString defaultFont = layout.value("DefFont");
-    Design design{.pageSize = {layout.millimetres("xSize"), layout.millimetres("ySize")}};
-    for (const Section* object : project.childrenNamed("Object")) {
-        if (object->number("ObjectID") == tableObject)
-            design.table = tableOf(*object, defaultFont);
-        else if (object->number("ObjectID") == textObject)
-            design.texts.push_back(textBoxOf(*object, project, defaultFont));
-    }
-    if (design.pageSize.isEmpty() || design.table.area.isEmpty())
-        throw Error("Il file non è un report valido: manca il formato della pagina o la tabella");
-    return design;
+    const QString defaultFont = project.child("Layout").value("DefFont");
+    return readObjects(
+        project, [&](const Section& object) { return tableOf(object, defaultFont); },
+        [&](const Section& object) { return textBoxOf(object, project, defaultFont); });
 }
 
 } // namespace torvi::report

@@ -1,14 +1,11 @@
 #include "platform/report/ListProject.h"
 
-#include "platform/Error.h"
+#include "platform/report/ProjectObjects.h"
 
 #include <QRegularExpression>
 
 namespace torvi::report {
 namespace {
-
-constexpr int textObject = 1;
-constexpr int tableObject = 6;
 
 QColor colourOf(const QString& written)
 {
@@ -26,7 +23,6 @@ QRectF areaOf(const Section& object)
 Paragraph paragraphOf(const Section& section)
 {
     const Section& font = section.child("Font");
-    const double align = section.number("Align");
     return {Expression(section.value("Text")),
             {.family = font.value("FaceName", "Arial").remove(u'"'),
              .points = std::clamp(font.number("Size", 10), 1.0, 200.0),
@@ -35,9 +31,7 @@ Paragraph paragraphOf(const Section& section)
              .underline = font.isOn("Underline"),
              .strikeOut = font.isOn("Strikeout"),
              .colour = colourOf(font.value("Color")),
-             .alignment = align == 2   ? Qt::AlignRight
-                          : align == 1 ? Qt::AlignHCenter
-                                       : Qt::AlignLeft,
+             .alignment = alignmentOf(section),
              .wraps = section.isOn("LineWrap")}};
 }
 
@@ -89,17 +83,7 @@ TextBox textBoxOf(const Section& object)
 
 Design readListProject(const Section& project)
 {
-    const Section& layout = project.child("Layout");
-    Design design{.pageSize = {layout.millimetres("xSize"), layout.millimetres("ySize")}};
-    for (const Section* object : project.childrenNamed("Object")) {
-        if (object->number("ObjectID") == tableObject)
-            design.table = tableOf(*object);
-        else if (object->number("ObjectID") == textObject)
-            design.texts.push_back(textBoxOf(*object));
-    }
-    if (design.pageSize.isEmpty() || design.table.area.isEmpty())
-        throw Error("Il file non è un report valido: manca il formato della pagina o la tabella");
-    return design;
+    return readObjects(project, tableOf, textBoxOf);
 }
 
 } // namespace torvi::report

@@ -14,18 +14,12 @@ using Mark = MarkList::Mark;
 
 constexpr int dialogWidth = 760;
 
-QStringList userTables(db::Transaction& transaction)
-{
-    return transaction.texts("select RDB$RELATION_NAME from RDB$RELATIONS "
-                             "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null order by 1");
-}
-
 } // namespace
 
 TIBAggForm::TIBAggForm(QWidget* owner, Definition& definition, const TIBFQuerForm& engine,
                        const QString& company)
     : InputDialog(owner, companyCaption("Aggiungi tabella", company)), definition_(definition),
-      engine_(engine), tables_(userTables(engine.transaction()))
+      engine_(engine), tables_(engine.joinableTables())
 {
     EditNomeCampiTabPrincipale->addItems(selectableFields(definition));
     RadioModalitaJoin->setIndex(0);

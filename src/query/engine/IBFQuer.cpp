@@ -41,6 +41,12 @@ db::Fields TIBFQuerForm::fieldsOf(const QString& table) const
     return db::catalogue::fieldsOf(transaction_, db::quotedExactName(table));
 }
 
+QStringList TIBFQuerForm::joinableTables() const
+{
+    return transaction_.texts("select RDB$RELATION_NAME from RDB$RELATIONS "
+                              "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null order by 1");
+}
+
 QString TIBFQuerForm::baseTable() const
 {
     return LivelloSuccessiva > 0 ? chainTable(LivelloSuccessiva - 1) : TabPrincipale;

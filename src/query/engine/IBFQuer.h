@@ -13,6 +13,8 @@ public:
 
     db::Transaction& transaction() const { return transaction_; }
     db::Fields fieldsOf(const QString& table) const;
+    /// The company's tables, sorted; views are left out.
+    QStringList joinableTables() const;
     /// The main table, or in a successive query the work table of the level before.
     QString baseTable() const;
     /// Where the answer of that level is kept for the next.

@@ -1,6 +1,7 @@
 #include "query/history/History.h"
 
 #include "platform/firebird/Catalogue.h"
+#include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 
 #include <QScopeGuard>
@@ -24,14 +25,6 @@ void requireFit(const db::Fields& columns, const db::Params& row)
                 text::format("Impossibile aggiornare lo storico: il testo supera i %d caratteri\r\r%s", size,
                              value.value.text()));
     }
-}
-
-QString insertInto(const QString& table, const db::Params& row)
-{
-    QStringList names;
-    for (const db::Param& value : row)
-        names << value.name;
-    return text::format("insert into %s (%s) values (:%s)", table, names.join(", "), names.join(", :"));
 }
 
 } // namespace
@@ -118,10 +111,10 @@ void History::replace(const QString& table, const HistoryKey& key, const std::ve
     const auto undo = qScopeGuard([this] { transaction_.rollback(); });
     const db::Fields columns = db::catalogue::fieldsOf(transaction_, table);
     transaction_.execute("delete from " + table + ofKey, paramsOf(key));
-    for (db::Params row : rows) {
+    for (const db::Params& row : rows) {
         requireFit(columns, row);
-        std::ranges::copy(paramsOf(key), std::back_inserter(row));
-        transaction_.execute(insertInto(table, row), row);
+        const db::Params keyed = db::joined(paramsOf(key), row);
+        transaction_.execute("insert into " + table + u' ' + db::columnsAndValues(keyed), keyed);
     }
     transaction_.commit();
 }
