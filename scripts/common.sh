@@ -10,9 +10,10 @@ if [[ $preset == sanitize ]]; then
     export LSAN_OPTIONS=suppressions=$root/cmake/leaks.supp:print_suppressions=0
 fi
 
+# install_missing_packages [PACKAGE...], beside those of packages.txt
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/scripts/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -1,0 +1,63 @@
+#include "support/CompanyTest.h"
+#include "support/Widgets.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace torvi::test {
+namespace {
+
+/// A host stays up for days, while its operators open and close the same windows.
+class Reopening : public SampleCompanyTest, public testing::WithParamInterface<const char*> {
+protected:
+    void openAndClose(int times)
+    {
+        for (int time = 0; time < times; ++time) {
+            ASSERT_TRUE(openEntryPoint(GetParam()));
+            closeOpenedWindows();
+            ASSERT_THAT(user.read(), IsEmpty());
+        }
+    }
+
+    std::map<std::string, qsizetype> held()
+    {
+        const QString connections = "select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0";
+        db::Connection users(installation.users());
+        return {{"company connections", scalar(connections).integer()},
+                {"user connections", db::Transaction(users).scalar(connections).integer()},
+                {"widgets", QApplication::allWidgets().size()},
+                {"windows", QApplication::allWindows().size()},
+                {"children of the application", qApp->children().size()}};
+    }
+
+    /// Only the sanitizer counts them. Its check at exit misses what piles up but can still be reached.
+    static qint64 allocatedBytes()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return 0;
+#endif
+    }
+};
+
+TEST_P(Reopening, FiftyTimesLeavesNothingBehind)
+{
+    const auto before = held();
+    openAndClose(10); // fills the caches of fonts, icons and styles
+    const qint64 bytes = allocatedBytes();
+    openAndClose(40);
+    std::cout << "GROWTH " << allocatedBytes() - bytes << "\n";
+    EXPECT_LT(allocatedBytes() - bytes, 40 * 1024);
+    EXPECT_EQ(held(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, Reopening,
+                         testing::Values("ShowIniTorviRoboFormX", "ShowAcqFileArtOrdFormX",
+                                         "ShowConversioneDxfFormX", "ShowMappaFileDxfFormX", "ShowStickFormX",
+                                         "ShowConsolidaNomiFileQJFormX", "CostiCommesseFormX",
+                                         "ShowImportBolleLavoroBFormX", "ShowLavorazioniQJFormX"));
+
+} // namespace
+} // namespace torvi::test
