@@ -17,7 +17,7 @@ using namespace report;
 QString evaluated(const QString& source)
 {
     const Values fields(
-        db::Params{{"Importo", -1234.565}, {"Totale.N", 3}, {"a ]b", "x"}, {"Vuoto", db::null}});
+        db::Params{{"Importo", -1234.565}, {"Totale.N", 3}, {"a ]b", "x"}, {"Vuoto", db::null}, {"Maß", 38}});
     const Values variables(db::Params{{"Titolo", "Pelli"}, {"Importo", 0}});
     return Expression(source).evaluate({fields, variables, 2, 11}).text();
 }
@@ -32,6 +32,8 @@ TEST(ReportFormula, GivesItsText)
         {R"(Fstr$(Vuoto,"--&.##",1))", ""},
         {"titolo = 'Pelli'", "1"},
         {"Page() <> 2", "0"},
+        {"Maß+1", "39"},
+        {QString("1+").repeated(50'000) + "Page()", "50002"},
         {"Vuoto <> \"\"", "0"},
         {Expression::sourceOfText("12\" \"+Titolo+\"\r[x]"), "12\" \"+Titolo+\" [x]"},
         {Expression::sourceOfField("a ]b"), "x"}};
@@ -43,15 +45,19 @@ TEST(ReportFormula, TellsWhatIsWrong)
 {
     for (const char* source : {"\"aperta", "Titolo +", "Titolo Titolo", "Ignota()", "Page(1)", "Str$(1"})
         EXPECT_EQ(errorOf([&] { Expression{source}; }), QString("Formula non valida: ") + source);
+    EXPECT_THAT(errorOf([] { evaluated(QString("Str$(").repeated(100'000)); }),
+                HasText("Formula non valida"));
     EXPECT_EQ(errorOf([] { evaluated("Manca"); }), "Il report usa il campo MANCA, che non esiste");
 }
 
 TEST(ReportProject, IsRefusedWhenItCannotBePrinted)
 {
-    const std::pair<const char*, const char*> cases[] = {{"ciao", "non è un report valido"},
-                                                         {"[Object]\n[Lines]\n{\n[Object]", "riga 4"},
-                                                         {"[Object]\n}", "riga 2"},
-                                                         {"[Layout]\nxSize=largo", "xSize=largo"}};
+    const std::pair<QString, const char*> cases[] = {
+        {"ciao", "non è un report valido"},
+        {"[Object]\n[Lines]\n{\n[Object]", "riga 4"},
+        {"[Object]\n}", "riga 2"},
+        {QString("[A]\n{\n").repeated(100'000), "Troppe sezioni annidate"},
+        {"[Layout]\nxSize=largo", "xSize=largo"}};
     for (const auto& [text, message] : cases)
         EXPECT_THAT(errorOf([text] { readListProject(Section::parse(text)); }), HasText(message));
 }

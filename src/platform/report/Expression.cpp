@@ -144,12 +144,18 @@ private:
 
     Node sum()
     {
-        Node left = operand();
+        Node first = operand();
+        std::vector<Node> others;
         while (take(u"+"))
-            left = [left, right = operand()](const Context& context) {
-                return add(left(context), right(context));
-            };
-        return left;
+            others.push_back(operand());
+        if (others.empty())
+            return first;
+        return [first, others](const Context& context) {
+            db::Value total = first(context);
+            for (const Node& each : others)
+                total = add(total, each(context));
+            return total;
+        };
     }
 
     Node operand()
@@ -201,12 +207,16 @@ private:
 
     Node call(const QString& name)
     {
+        constexpr int deepest = 20;
+        if (++openCalls_ > deepest)
+            fail();
         std::vector<Node> arguments;
         while (!take(u")")) {
             if (!arguments.empty() && !take(u","))
                 fail();
             arguments.push_back(comparison());
         }
+        --openCalls_;
         const Function* function = std::ranges::find_if(
             functions, [&](const Function& each) { return name == QStringView(each.name); });
         if (function == std::end(functions) || arguments.size() < function->fewestArguments ||
@@ -222,6 +232,7 @@ private:
 
     const QString& source_;
     QStringView rest_;
+    int openCalls_ = 0;
 };
 
 Expression::Expression(const QString& source)

@@ -6,6 +6,9 @@
 namespace torvi::report {
 namespace {
 
+/// Sections are copied and freed by recursion.
+constexpr int deepest = 100;
+
 bool isSameName(const QString& left, const QString& right)
 {
     return left.compare(right, Qt::CaseInsensitive) == 0;
@@ -31,7 +34,8 @@ Section Section::parse(const QString& text)
         const QString& line = lines[at];
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             if (lines.value(at + 1) == u"{") {
-                ++braces;
+                if (++braces > deepest)
+                    throw Error(text::format("Troppe sezioni annidate alla riga %d del report", at + 1));
                 ++at;
             } else if (braces > 0) {
                 failAt(at);

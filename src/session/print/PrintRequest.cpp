@@ -2,8 +2,8 @@
 
 #include "platform/Error.h"
 #include "platform/text/Windows1252.h"
+#include "platform/text/Xml.h"
 
-#include <QDomDocument>
 #include <QXmlStreamWriter>
 
 namespace torvi {
@@ -34,12 +34,12 @@ QString markupOf(const PrintRequest& request)
 
 PrintRequest PrintRequest::read(const QByteArray& xml)
 {
-    QDomDocument document;
-    if (!(xml.startsWith("<?xml") ? document.setContent(xml)
-                                  : document.setContent(text::fromWindows1252(xml))))
+    const auto document =
+        xml.startsWith("<?xml") ? text::parseXml(xml) : text::parseXml(text::fromWindows1252(xml));
+    if (!document)
         throw Error("Richiesta di stampa non valida");
     const auto child = [&](const char* name) {
-        return document.documentElement().firstChildElement(name).text();
+        return document->documentElement().firstChildElement(name).text();
     };
     return {.SQLStampa = child("SQLStampa"),
             .NomeReport = child("NomeReport"),

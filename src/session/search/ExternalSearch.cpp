@@ -4,6 +4,7 @@
 #include "platform/process/Companion.h"
 #include "platform/text/Format.h"
 #include "platform/text/Windows1252.h"
+#include "platform/text/Xml.h"
 #include "platform/ui/Messages.h"
 
 namespace torvi {
@@ -24,11 +25,11 @@ QString ComponiXMLRicerca(const TQZVRicerca& Ricerca)
 
 TQZVRicerca readSearchRequest(const QString& xml)
 {
-    QDomDocument document;
-    if (!document.setContent(xml))
+    const auto document = text::parseXml(xml);
+    if (!document)
         throw Error("Richiesta di ricerca non valida");
     TQZVRicerca search;
-    search.LeggiXML(document.documentElement());
+    search.LeggiXML(document->documentElement());
     return search;
 }
 
