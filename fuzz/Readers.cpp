@@ -129,7 +129,8 @@ const std::map<QString, Reader*> readers = {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static const torvi::test::Application application(*argc, *argv);
+    // libFuzzer ends by exit(), and a static one would outlive the font cache that it has to empty.
+    thread_local const torvi::test::Application application(*argc, *argv);
     return 0;
 }
 
