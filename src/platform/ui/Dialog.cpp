@@ -17,9 +17,11 @@ public:
 private:
     bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)))
+            return false;
+        // Not before: the filter also gets the events of a button that is half destroyed.
         auto* focused = static_cast<QPushButton*>(target);
-        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)) ||
-            std::ranges::none_of(focused->window()->findChildren<QPushButton*>(), &QPushButton::isDefault))
+        if (std::ranges::none_of(focused->window()->findChildren<QPushButton*>(), &QPushButton::isDefault))
             return false;
         focused->click();
         return true;
