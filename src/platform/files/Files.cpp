@@ -34,6 +34,44 @@ bool liesWithin(const QString& path, const QString& folder)
     return false;
 }
 
+/// Lists what it has copied, each folder after its contents.
+bool copyTree(const QString& from, const QString& to, std::vector<files::Entry>& arrived)
+{
+    const QString source = existingFolder(from);
+    if (liesWithin(files::resolve(to), source))
+        return false;
+    TDirectory::CreateDirectory(to);
+    files::Folder target(to);
+    bool complete = TDirectory::Exists(to);
+    QString previous;
+    for (const files::Entry& entry : files::list(source)) {
+        // Two names that differ only in case would land on one entry, and the second replace the first.
+        const bool isTwin = std::exchange(previous, entry.name).compare(entry.name, Qt::CaseInsensitive) == 0;
+        const files::Entry* existing = target.find(entry.name);
+        if (isTwin || entry.isLink || !files::isPlainName(entry.name) ||
+            (entry.isFolder && existing && existing->isLink))
+            complete = false;
+        else if (entry.isFolder)
+            complete &= copyTree(entry.path, target.path() + entry.name, arrived);
+        else if (entry.isArchive())
+            complete &= target.copyIn(entry.path, entry.name);
+        if (entry.isFolder || entry.isArchive())
+            arrived.push_back(entry);
+    }
+    return complete;
+}
+
+/// Another program may have written into the tree since it was copied: what it wrote stays.
+bool removeIfUnchanged(const files::Entry& copied)
+{
+    if (copied.isFolder) {
+        QDir().rmdir(copied.path);
+        return true;
+    }
+    const QFileInfo now(copied.path);
+    return now.size() == copied.size && now.lastModified() == copied.modified && QFile::remove(copied.path);
+}
+
 } // namespace
 
 bool TFile::Exists(const QString& Percorso)
@@ -117,26 +155,8 @@ QString TDirectory::Combine(const QString& Cartella, const QString& Nome, bool C
 
 bool TDirectory::Copy(const QString& Origine, const QString& Destinazione)
 {
-    const QString source = existingFolder(Origine);
-    if (liesWithin(files::resolve(Destinazione), source))
-        return false;
-    CreateDirectory(Destinazione);
-    files::Folder target(Destinazione);
-    bool complete = Exists(Destinazione);
-    QString previous;
-    for (const files::Entry& entry : files::list(source)) {
-        // Two names that differ only in case would land on one entry, and the second replace the first.
-        const bool isTwin = std::exchange(previous, entry.name).compare(entry.name, Qt::CaseInsensitive) == 0;
-        const files::Entry* existing = target.find(entry.name);
-        if (isTwin || entry.isLink || !files::isPlainName(entry.name) ||
-            (entry.isFolder && existing && existing->isLink))
-            complete = false;
-        else if (entry.isFolder)
-            complete &= Copy(entry.path, target.path() + entry.name);
-        else if (entry.isArchive())
-            complete &= target.copyIn(entry.path, entry.name);
-    }
-    return complete;
+    std::vector<files::Entry> arrived;
+    return copyTree(Origine, Destinazione, arrived);
 }
 
 bool TDirectory::DeleteContents(const QString& Percorso)
@@ -163,7 +183,15 @@ bool TDirectory::Delete(const QString& Percorso)
 
 bool TDirectory::Move(const QString& Origine, const QString& Destinazione)
 {
-    return Copy(Origine, Destinazione) && Delete(Origine);
+    std::vector<files::Entry> arrived;
+    if (!copyTree(Origine, Destinazione, arrived))
+        return false;
+    const QString source = files::withoutSeparator(files::resolve(Origine));
+    if (QFileInfo(source).isSymLink())
+        return QFile::remove(source);
+    const bool removed = std::ranges::count_if(arrived, removeIfUnchanged) == std::ssize(arrived);
+    QDir().rmdir(source);
+    return removed;
 }
 
 namespace files {
