@@ -37,7 +37,8 @@ StoredColour toStored(const QColor& colour)
 
 QColor inkOn(const QColor& background)
 {
-    return qGray(background.rgb()) < 128 ? Qt::white : Qt::black;
+    const double luma = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    return luma < 0.5 ? Qt::white : Qt::black;
 }
 
 } // namespace torvi::ui
