@@ -331,8 +331,8 @@ TEST_F(Export, AsksAgainAfterAFailureAndThenWritesTheShownColumns)
             click(dialog, "OKBtn");
         });
     };
-    answer.look = {answer.look[0], answer.look[1], answer.look[2]};
-    answer.look[0].Vis = false;
+    for (ColumnLook& column : answer.look)
+        column.Vis = column.NCampo == 1 || column.NCampo == 2;
     answer.look[1].Dim = answer.look[2].Dim = 3;
     exportTo("manca/");
     exportTo(folder);
