@@ -1,12 +1,11 @@
 #include "Posting.h"
 
 #include "platform/firebird/Columns.h"
+#include "platform/firebird/Retry.h"
 #include "platform/text/Format.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 #include "warehouse/stock/Serials.h"
 #include "warehouse/stock/Warehouses.h"
-
-#include <QThread>
 
 namespace torvi::posting {
 namespace {
@@ -161,17 +160,7 @@ void post(TTabXForm& session, Operation operation, int documentId)
 {
     // Two stations that move the same article meet on its progressives for an instant: on their row, or on
     // its key when both make the first one. The operator has no way to post a note again.
-    constexpr int attempts = 10;
-    constexpr int pauseMilliseconds = 100;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return Posting(session, kinds[static_cast<int>(operation)], documentId).run();
-        } catch (const db::DatabaseError& error) {
-            if (!(error.isLockConflict() || error.isDuplicateKey()) || attempt == attempts)
-                throw;
-        }
-        QThread::msleep(pauseMilliseconds);
-    }
+    db::retryOnCollision([&] { Posting(session, kinds[static_cast<int>(operation)], documentId).run(); });
 }
 
 } // namespace torvi::posting

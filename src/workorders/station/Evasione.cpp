@@ -72,7 +72,7 @@ void explainingFailure(const QString& step, const std::function<void()>& work)
     try {
         work();
     } catch (const Error& error) {
-        throw Error(step + u'\r' + messageOf(error));
+        std::throw_with_nested(Error(step + u'\r' + messageOf(error)));
     }
 }
 

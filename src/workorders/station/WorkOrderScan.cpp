@@ -1,5 +1,6 @@
 #include "workorders/station/WorkOrderScan.h"
 
+#include "platform/firebird/Retry.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
@@ -35,9 +36,14 @@ int CercaOrdine(SessionCell session, const QString& barcode)
 void fulfil(SessionCell session, int orderId, int noteId)
 {
     try {
-        TEvasione fulfilment(session);
-        fulfilment.Prepara(orderId, noteId);
-        fulfilment.Esegui();
+        // Stations meet for an instant on a shared note or article, and a committed order cannot be scanned
+        // again.
+        db::retryOnCollision([&] {
+            VerificaDDTSelezionato(session, noteId); // whoever held the note may have closed it
+            TEvasione fulfilment(session);
+            fulfilment.Prepara(orderId, noteId);
+            fulfilment.Esegui();
+        });
     } catch (const Error& error) {
         ui::warn("Impossibile effettuare l'evasione dell'ordine con il DDT selezionato\r" + messageOf(error));
     }
