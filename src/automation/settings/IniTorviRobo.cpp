@@ -191,7 +191,7 @@ void TIniTorviRoboForm::ButtonOkClick()
         return;
     if (!save())
         throw Error(
-            "Impossibile salvare le impostazioni: potrebbero essere in modifica da un altro utente. Riprovare.");
+            "Impossibile salvare le impostazioni: potrebbero essere in modifica da un altro utente, o il server del database non è raggiungibile. Riprovare.");
     close();
 }
 

@@ -16,6 +16,9 @@
 namespace torvi::db::client {
 namespace {
 
+constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err,
+                                     isc_att_shutdown};
+
 DatabaseError::Cause causeOf(const ISC_STATUS* vector)
 {
     for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
@@ -92,7 +95,7 @@ void Status::check(const QString& sql) const
     QString message = textOf(vector_);
     if (cause == DatabaseError::Cause::LockConflict)
         message.prepend("I dati sono in uso da parte di un altro utente.\n");
-    else if (vector_[1] == isc_network_error || vector_[1] == isc_att_shutdown)
+    else if (std::ranges::count(serverLost, vector_[1]) > 0)
         message.prepend("Il server del database non è raggiungibile.\n");
     throw DatabaseError(message, cause, sql);
 }
