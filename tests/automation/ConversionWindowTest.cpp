@@ -1,10 +1,10 @@
 #include "CuttingRoom.h"
 #include "automation/conversion/ScannedCode.h"
+#include "support/Cutter.h"
 #include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTest>
@@ -16,26 +16,6 @@ namespace {
 using ui::Answer;
 
 constexpr char question[] = "Avviare l'elaborazione?";
-
-/// The sample's pretend cutting software, on the installation's folders.
-class Cutter {
-public:
-    explicit Cutter(const QString& secondsForEachOrder = "0")
-    {
-        process_.start(Installation::source("sample/files/programmi/pretend-cutter"),
-                       {files::hostFolder() + "atom", secondsForEachOrder});
-        EXPECT_TRUE(process_.waitForStarted());
-    }
-
-    ~Cutter()
-    {
-        process_.terminate();
-        process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
-};
 
 template <typename Company>
 class WithConversionWindow : public Company {

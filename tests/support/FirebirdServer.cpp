@@ -37,6 +37,11 @@ FirebirdServer::FirebirdServer(const QString& alias, const QString& databasePath
     configure(alias, databasePath);
     createAdministrator();
     process_.setProcessEnvironment(environment_);
+    start();
+}
+
+void FirebirdServer::start()
+{
     process_.start("/usr/sbin/firebird", {});
     if (!waitForPort(port_))
         throw Error("The Firebird server did not start: " + process_.readAllStandardError());

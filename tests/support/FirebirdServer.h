@@ -21,6 +21,8 @@ public:
     const QString& password() const { return password_; }
     /// As a power cut would.
     void stop();
+    /// Again, after a stop.
+    void start();
 
 private:
     void configure(const QString& alias, const QString& databasePath);

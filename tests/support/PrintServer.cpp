@@ -1,5 +1,6 @@
 #include "support/PrintServer.h"
 
+#include "platform/Error.h"
 #include "platform/files/Files.h"
 #include "platform/printing/Printers.h"
 #include "support/Widgets.h"
@@ -13,7 +14,7 @@ PrintServer::PrintServer()
     configure();
     process_.start("/usr/sbin/cupsd",
                    {"-f", "-c", root_.filePath("cupsd.conf"), "-s", root_.filePath("cups-files.conf")});
-    cupsSetServer(root_.filePath("socket").toUtf8());
+    cupsSetServer(address().toUtf8());
     if (!eventually([] { return !printing::installedPrinters().empty(); }))
         throw Error("The print server did not start: " + process_.readAllStandardError());
 }

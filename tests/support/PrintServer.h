@@ -13,6 +13,8 @@ public:
     PrintServer();
     ~PrintServer();
 
+    /// For another process's CUPS_SERVER.
+    QString address() const { return root_.filePath("socket"); }
     /// Waits until that many jobs have reached the printer, and returns all that have, in order.
     QByteArrayList printed(int jobs) const;
 

@@ -1,5 +1,6 @@
 #include "support/Printouts.h"
 
+#include "platform/Error.h"
 #include "platform/files/Files.h"
 #include "platform/process/Program.h"
 #include "support/Widgets.h"

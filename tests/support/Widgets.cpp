@@ -1,7 +1,6 @@
 #include "support/Widgets.h"
 
-#include "platform/process/Companion.h"
-#include "support/Printers.h"
+#include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,6 +8,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <dlfcn.h>
 
 #include <deque>
 
@@ -22,7 +23,7 @@ QWidget* reachable(const QWidget* window, const QString& name)
 {
     QWidget* control = child(window, name);
     if (!control->isVisible() || !control->isEnabled())
-        throw Error("Hidden or disabled: " + name);
+        throw std::runtime_error("Hidden or disabled: " + name.toStdString());
     return control;
 }
 
@@ -79,7 +80,7 @@ void activate(QWidget* window)
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
-        throw Error("Never active: " + window->windowTitle());
+        throw std::runtime_error("Never active: " + window->windowTitle().toStdString());
 }
 
 void click(const QWidget* window, const QString& name)
@@ -149,10 +150,11 @@ void onNextDialog(std::function<void(QWidget*)> steps)
 
 QWidget* openEntryPoint(const char* name, int userNumber, int windowKey)
 {
-    const process::Companion library("TorviRobo");
-    auto* entryPoint = library.function<std::int32_t(std::int32_t, std::int32_t)>(name);
+    using EntryPoint = std::int32_t(std::int32_t, std::int32_t);
+    void* library = ::dlopen("./libTorviRobo.so", RTLD_NOW);
+    auto* entryPoint = reinterpret_cast<EntryPoint*>(library ? ::dlsym(library, name) : nullptr);
     if (!entryPoint)
-        throw Error(QString("No such entry point: ") + name);
+        throw std::runtime_error(::dlerror());
     const QWidgetList before = QApplication::topLevelWidgets();
     EXPECT_EQ(entryPoint(userNumber, windowKey), 0);
     for (QWidget* window : QApplication::topLevelWidgets()) {

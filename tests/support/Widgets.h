@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/Error.h"
-
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QWidget>
 
 #include <functional>
+#include <stdexcept>
 
-/// Working windows as an operator does: by clicks and keys, on controls found by name.
+/// Working windows as an operator does: by clicks and keys, on controls found by name. It needs Qt
+/// and GoogleTest alone, since the host of the system tests uses it too.
 namespace torvi::test {
 
 template <typename Widget = QWidget>
@@ -18,7 +18,7 @@ Widget* child(const QWidget* window, const QString& name)
         if (auto* widget = dynamic_cast<Widget*>(found))
             return widget;
     }
-    throw Error("No such control: " + name);
+    throw std::runtime_error("No such control: " + name.toStdString());
 }
 
 /// Shows the window and gives it the keyboard.
@@ -43,7 +43,7 @@ QStringList rowsOf(const QAbstractItemModel* model);
 /// The test fails if the steps leave it open, or if it never opens.
 void onNextDialog(std::function<void(QWidget*)> steps);
 
-/// Calls an entry point of the real library. Returns the window that it opened, or null.
+/// Calls an entry point of the current folder's library. Returns the window that it opened, or null.
 QWidget* openEntryPoint(const char* name, int userNumber = 1, int windowKey = 1);
 void closeOpenedWindows();
 

@@ -1,0 +1,51 @@
+#include "SystemTest.h"
+
+namespace torvi::test {
+namespace {
+
+using Stations = SystemTest;
+
+TEST_F(Stations, FourThatScanTheSameOrdersDeliverEachOnce)
+{
+    constexpr int orders = 200;
+    addOrders(orders);
+    QStringList upwards;
+    for (int number = 1; number <= orders; ++number)
+        upwards << "%B" + QString::number(number);
+    const QStringList downwards(upwards.rbegin(), upwards.rend());
+
+    // Two stations that go the same way race for each order; all four meet on the note and on the stock.
+    const auto station = [this](const QStringList& barcodes) {
+        return start("Station.Scans", {{{"BARCODES", barcodes.join(u' ')}}});
+    };
+    Host hosts[] = {station(upwards), station(upwards), station(downwards), station(downwards)};
+    for (Host& host : hosts)
+        ASSERT_TRUE(host.pauses());
+    for (Host& host : hosts)
+        host.resume();
+    QStringList activity;
+    for (Host& host : hosts) {
+        ASSERT_TRUE(host.finishes());
+        activity << host.output().split(u'\n');
+    }
+
+    for (const QString& barcode : upwards) {
+        const QString heading = "- " + barcode + ": ", lost = heading + "Documento già impegnato";
+        EXPECT_THAT(activity.filter(heading),
+                    testing::UnorderedElementsAre(heading + "Elab. OK", lost, lost, lost));
+    }
+    EXPECT_EQ(
+        scalar(
+            "select count(*) from ORDC where TIPORICHIESTA like '%B%' and SCARICATO = 1 and FATTURATO = 1"),
+        orders);
+    EXPECT_THAT(rows("select count(*), sum(QUANTITAORDINATA), sum(QUANTITAEVASA) from MOVORD"),
+                ElementsAre("400|1000|1000"));
+    EXPECT_THAT(
+        rows("select count(*), max(NRIGA), count(distinct RIFMOVORD), sum(QUANTITAINCIFRE) from RIGHEDDT"),
+        ElementsAre("600|600|400|1000"));
+    EXPECT_EQ(scalar("select count(*) from PROGMAG"), 8);
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
+}
+
+} // namespace
+} // namespace torvi::test

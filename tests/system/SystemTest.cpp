@@ -1,0 +1,78 @@
+#include "SystemTest.h"
+
+#include "platform/text/Format.h"
+#include "session/location/AdministratorPassword.h"
+
+namespace torvi::test {
+
+SystemTest::SystemTest(Engine engine)
+{
+    if (engine == Engine::Embedded)
+        return;
+    db::Connection& company = otherWorkstation();
+    company.close();
+    server.emplace("ditta", installation.company().database);
+    setAdministratorPassword(server->password());
+    const QString named = "[CONFIG]\r\nNome Server=" + server->name() + "\r\n";
+    installation.write("dati/dati.ini", QString(named + "Alias=ditta").toUtf8());
+    installation.write("user/dati.ini",
+                       QString(named + "PercorsoDatabase=" + installation.path("user")).toUtf8());
+    company.open(onServer());
+}
+
+db::ConnectionSettings SystemTest::onServer() const
+{
+    return {.database = server->name() + ":ditta", .password = server->password()};
+}
+
+Host SystemTest::start(const QString& scene, const Host::Conditions& conditions)
+{
+    if (!server)
+        otherWorkstation().close(); // the embedded engine lets one process in at a time
+    return Host(scene, conditions);
+}
+
+void SystemTest::restartServer()
+{
+    server->start();
+    otherWorkstation().open(onServer());
+}
+
+void SystemTest::addOrders(int count)
+{
+    db::Transaction transaction(otherWorkstation());
+    transaction.execute(text::format(R"(
+        execute block as
+            declare N integer = 1;
+            declare ID integer;
+        begin
+            while (N <= %d) do begin
+                insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO)
+                values (next value for IDORDCCOUNTER, 'ORDC', current_date, :N, '%B' || :N, '0001', 0)
+                returning ID into ID;
+                insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE)
+                values (:ID, 1, 'ART' || mod(:N, 4), '380', 2);
+                insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE)
+                values (:ID, 2, 'ART' || mod(:N, 4), '390', 3);
+                N = N + 1;
+            end
+        end)",
+                                     count));
+    transaction.commit();
+}
+
+QStringList SystemTest::unbalancedStock()
+{
+    return rows(R"(
+        select CODICE, ESTENSIONE, sum(PRESENT), sum(ORDERED) from (
+            select CODICE, ESTENSIONE, QUANTITAPRESENTE, ORDINICLI from PROGMAG
+            union all
+            select CODICEARTICOLO, ESTENSIONECODICEART, -QUANTITA * C.MOVIMENTAQPRESENTE, 0
+            from MOVMAG M join CAUMAG1 C on C.CODICE = M.CAUSALE
+            union all
+            select CODICEARTICOLO, ESTENSIONECODICEART, 0, QUANTITAEVASA - QUANTITAORDINATA from MOVORD
+        ) S (CODICE, ESTENSIONE, PRESENT, ORDERED)
+        group by 1, 2 having abs(sum(PRESENT)) > 0.001 or abs(sum(ORDERED)) > 0.001)");
+}
+
+} // namespace torvi::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Host.h"
+#include "support/CompanyTest.h"
+#include "support/FirebirdServer.h"
+
+namespace torvi::test {
+
+enum class Engine { Embedded, Server };
+
+/// The sample installation, worked by host processes.
+class SystemTest : public SampleCompanyTest {
+protected:
+    /// With a server, both databases are reached through their folders' dati.ini.
+    explicit SystemTest(Engine engine = Engine::Server);
+
+    Host start(const QString& scene, const Host::Conditions& conditions = {});
+    void restartServer();
+    /// Work orders %B1, %B2 and so on, each of 2 and 3 pairs in two sizes of one of four articles.
+    void addOrders(int count);
+    /// Each row of PROGMAG whose stock or open orders are not the sum of the movements.
+    QStringList unbalancedStock();
+
+    std::optional<FirebirdServer> server;
+
+private:
+    db::ConnectionSettings onServer() const;
+};
+
+class OnEitherEngine : public SystemTest, public testing::WithParamInterface<Engine> {
+protected:
+    OnEitherEngine() : SystemTest(GetParam()) {}
+};
+
+inline const auto bothEngines = testing::Values(Engine::Embedded, Engine::Server);
+
+inline void PrintTo(Engine engine, std::ostream* out)
+{
+    *out << (engine == Engine::Embedded ? "Embedded" : "Server");
+}
+
+} // namespace torvi::test
