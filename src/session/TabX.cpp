@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/firebird/Catalogue.h"
+#include "platform/firebird/Retry.h"
 #include "platform/ui/Messages.h"
 #include "session/location/DatabaseLocation.h"
 
@@ -20,6 +21,22 @@ constexpr char createScriptTable[] = R"(
         DATAULTIMAMODIFICA date,
         STATUS smallint,
         constraint WYXTAB_CHIAVEPRIMARIA primary key (PROGETTO, SCRIPTFORM, CONTESTO, UTENTE)))";
+
+/// Two stations that start together on a new installation may both find it missing.
+void ensureScriptTable(db::Connection& users)
+{
+    db::Transaction transaction(users);
+    if (db::catalogue::hasTable(transaction, "TABSCRIPT"))
+        return;
+    try {
+        transaction.execute(createScriptTable);
+        transaction.commit();
+    } catch (const db::DatabaseError&) {
+        transaction.restart();
+        if (!db::catalogue::hasTable(transaction, "TABSCRIPT"))
+            throw;
+    }
+}
 
 void connect(db::Connection& connection, const QString& path)
 {
@@ -58,12 +75,8 @@ void TTabXForm::openUserDatabase()
     if (!ApriDatabase(IBDatabaseUser, folder, "user.fdb"))
         return ui::showError("Errore inizializzazione database utenti");
     try {
-        if (!db::catalogue::hasTable(TransazioneUser, "TABSCRIPT")) {
-            TransazioneUser.execute(createScriptTable);
-            TransazioneUser.commit();
-        }
+        db::retryOnCollision([this] { ensureScriptTable(IBDatabaseUser); });
     } catch (const db::DatabaseError&) {
-        TransazioneUser.rollback();
         ui::showError("Errore interno di CREATE: impossibile creare la tabella TABSCRIPT");
     }
 }

@@ -1,5 +1,7 @@
 #include "SystemTest.h"
 
+#include <list>
+
 namespace torvi::test {
 namespace {
 
@@ -15,12 +17,11 @@ TEST_F(Stations, FourThatScanTheSameOrdersDeliverEachOnce)
     const QStringList downwards(upwards.rbegin(), upwards.rend());
 
     // Two stations that go the same way race for each order; all four meet on the note and on the stock.
-    const auto station = [this](const QStringList& barcodes) {
-        return start("Station.Scans", {{{"BARCODES", barcodes.join(u' ')}}});
-    };
-    Host hosts[] = {station(upwards), station(upwards), station(downwards), station(downwards)};
-    for (Host& host : hosts)
-        ASSERT_TRUE(host.pauses());
+    std::list<Host> hosts;
+    for (const QStringList& barcodes : {upwards, upwards, downwards, downwards}) {
+        const Host::Conditions scanning = {{{"BARCODES", barcodes.join(u' ')}}};
+        ASSERT_TRUE(hosts.emplace_back("Station.Scans", scanning).pauses());
+    }
     for (Host& host : hosts)
         host.resume();
     QStringList activity;

@@ -28,7 +28,7 @@ std::optional<QRect> storedPlace(db::Transaction& transaction, const WindowKey& 
 } // namespace
 
 void SalvaPosizioneFinestra(const QWidget& window, const WindowKey& key, db::Connection& database)
-{
+try {
     db::Transaction transaction(database, db::mask::serverDefault);
     const QRect place(window.pos(), window.size());
     if (storedPlace(transaction, key) == place)
@@ -39,6 +39,10 @@ void SalvaPosizioneFinestra(const QWidget& window, const WindowKey& key, db::Con
         "matching (CodiceProgetto, CodiceSituazione, CodiceUtente)",
         bound(key, place));
     transaction.commit();
+} catch (const db::DatabaseError& error) {
+    // The same user has just stored this window's first place from another station, and that one serves.
+    if (!error.isDuplicateKey())
+        throw;
 }
 
 void CaricaPosizioneFinestra(QWidget& window, const WindowKey& key, db::Connection& database)
