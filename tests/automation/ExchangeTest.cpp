@@ -1,8 +1,11 @@
 #include "CuttingRoom.h"
-#include "automation/conversion/ConversioneDxfElab.h"
+#include "automation/conversion/ElabShcHandler.h"
 #include "automation/exchange/ExportAtom.h"
 #include "automation/exchange/LayElabAgent.h"
 #include "automation/exchange/LayoutCheck.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace torvi::test {
 namespace {
@@ -12,9 +15,12 @@ protected:
     bool convertWith(const QByteArray& converter, const QString& barcode = "%1")
     {
         setSetting("ConvDxf_ProgrammaConverter", installation.script("my programs/converter", converter));
-        const TConversioneDxfElab engine(module(), summaryIn(summary));
-        const auto job = engine.Prepara(barcode);
-        return job && engine.Esegui(*job);
+        TElabShcHandler handler(module(), summaryIn(summary));
+        if (const QString error = errorOf([&] { handler.Prepara(barcode); }); error != "(no error)") {
+            EXPECT_EQ(error, "Elaborazione non consentita");
+            return false;
+        }
+        return handler.Esegui();
     }
 
     TLayElabAgent agent() { return {module(), summaryIn(summary)}; }
@@ -56,6 +62,21 @@ TEST_F(Converter, FailsWhenItCrashesOrLeavesNothing)
     }
 }
 
+TEST_F(Converter, RunsInAGroupOfItsOwnWithNoneOfOurFiles)
+{
+    add({"1", "A1"});
+    installation.write("drawings/A1.dxf");
+    const int ours = ::open(QFile::encodeName(path("drawings/A1.dxf")).constData(), O_RDONLY);
+    ASSERT_GE(ours, 3);
+    const QByteArray converter = R"sh([ "$(cut -d' ' -f5 /proc/$$/stat)" = $$ ] && touch "$1.alone")sh"
+                                 "\n[ -e /proc/$$/fd/" +
+                                 QByteArray::number(ours) + R"sh( ] && touch "$1.ours"; true)sh";
+    const bool converted = convertWith(converter);
+    ::close(ours);
+    EXPECT_TRUE(converted);
+    EXPECT_THAT(filesIn("work/A1"), ElementsAre("A1.dxf", "A1.dxf.alone"));
+}
+
 TEST_F(Converter, KeepsAFolderThatItCouldNotMoveWhole)
 {
     add({"1", "A1"});
@@ -87,7 +108,8 @@ TEST_F(OrderFile, HoldsTheRowsToCutAsTheCuttingSoftwareReadsThem)
     const int id = add({.number = "77", .article = "A1", .sizes = {"380", "385", "371", "0385", "M"}});
     sql("update RIGHEORDC set QUANTITAINCIFRE = decode(NRIGA, 1, 2.5, 2, 3.5, 5, 0, 1);"
         "update RIGHEORDC set CODICEARTICOLO = 'B&2', CODICEARTICOLOCLIFOR = 'CAFFÈ \"<' where NRIGA = 4");
-    ScriviOrdine(session(), id, path("order.xml"), "ART-A1");
+    const TDataModuleDocF documents(session());
+    TExportAtomForm(documents).ScriviOrdine(id, path("order.xml"), "ART-A1");
     EXPECT_EQ(contentOf("order.xml"), QByteArray(R"(<?xml version="1.0" encoding="utf-8" ?>
 <OrderList Count="1">
 <Order Code="77" Total="8" Count="4">

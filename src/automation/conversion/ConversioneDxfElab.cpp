@@ -28,16 +28,13 @@ void moveFolder(const QString& source, const QString& target)
         throw Error(text::format("Fallito spostamento directory \"%s\" in \"%s\"", source, target));
 }
 
-/// Returns the copy's path.
-QString copyToWorkFolder(const QString& drawing, const QString& folder)
+void copyToWorkFolder(const QString& drawing, const QString& folder, const QString& copy)
 {
     // Hidden files may have kept the old folder.
     if (!TDirectory::CreateDirectory(folder) && !TDirectory::Exists(folder))
         throw Error(text::format("Fallita creazione directory \"%s\"", folder));
-    const QString copy = folder + files::nameOf(drawing);
     if (!TFile::Copy(drawing, copy))
         throw Error(text::format("Fallito ribaltamento file \"%s\" in \"%s\"", drawing, copy));
-    return files::resolve(copy);
 }
 
 } // namespace
@@ -65,28 +62,35 @@ bool TConversioneDxfElab::Verifica() const
     return usable;
 }
 
-std::optional<TConversioneDxfElab::Job> TConversioneDxfElab::Prepara(const QString& Codice) const
+std::optional<TConversioneDxfElab::Drawing> TConversioneDxfElab::CaricaBolla(const QString& Codice) const
 {
-    const TBolla bolla = TBolla::Carica(database_, Codice);
+    TBolla bolla = TBolla::Carica(database_, Codice);
     if (!bolla.found()) {
         summary_(bolla.Messaggio);
         return std::nullopt;
     }
-    // An article that has a drawing is a plain name, and so is safe as a folder's.
     const QString& article = bolla.reference.Articolo;
     const auto drawing = TRicercaFile(drawings_, prefixes_).Cerca(article, ".dxf");
     if (!drawing) {
         summary_(text::format("File articolo \"%s\" .dxf non trovato", article));
         return std::nullopt;
     }
-    summary_(text::format("Articolo trovato: %s - %s", article, bolla.description));
-    return Job{bolla, drawing->file.path, TDirectory::Combine(work_, article, true)};
+    return Drawing{std::move(bolla), drawing->file.path};
+}
+
+TConversioneDxfElab::Job TConversioneDxfElab::Prepara(Drawing drawing) const
+{
+    // An article that has a drawing is a plain name, and so is safe as a folder's.
+    QString folder = TDirectory::Combine(work_, drawing.bolla.reference.Articolo, true);
+    QString target = folder + files::nameOf(drawing.path);
+    return {std::move(drawing), std::move(folder), std::move(target)};
 }
 
 bool TConversioneDxfElab::Esegui(const Job& job) const
 try {
-    moveToHistory(job.bolla.reference);
-    convert(copyToWorkFolder(job.drawing, job.workFolder));
+    moveToHistory(job.drawing.bolla.reference);
+    copyToWorkFolder(job.drawing.path, job.workFolder, job.target);
+    convert(files::resolve(job.target));
     summary_("Programma converter eseguito con successo");
     return true;
 } catch (const Error& error) {
@@ -105,7 +109,8 @@ void TConversioneDxfElab::moveToHistory(const ArticleReference& reference) const
 
 void TConversioneDxfElab::convert(const QString& drawing) const
 {
-    const process::Outcome outcome = process::run({converter_, {drawing}});
+    const process::Outcome outcome =
+        process::run({.program = converter_, .arguments = {drawing}, .ownGroup = true});
     // Some converters end with a code of their own after good work.
     const bool worked = outcome.exitCode == 0 || ContaFile(files::folderOf(drawing), "shc") > 0;
     if (!outcome.exitedNormally() || !worked)

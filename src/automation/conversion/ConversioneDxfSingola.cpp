@@ -62,12 +62,14 @@ void TConversioneDxfSingolaFrame::withCode(const std::function<void(const QStrin
 
 void TConversioneDxfSingolaFrame::convert(const QString& code)
 {
-    const auto job = converter_.Prepara(code);
-    if (!job)
-        return ui::warn("Elaborazione non consentita");
+    try {
+        converter_.Prepara(code);
+    } catch (const Error& error) {
+        return ui::warn(messageOf(error));
+    }
     if (!ui::confirm("Avviare la conversione?"))
         return;
-    if (whileBusy(this, [&] { return converter_.Esegui(*job); }))
+    if (whileBusy(this, [&] { return converter_.Esegui(); }))
         ui::inform("Conversione effettuata");
     else
         ui::showError("Conversione fallita");

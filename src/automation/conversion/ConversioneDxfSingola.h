@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/conversion/ConversionFrame.h"
-#include "automation/conversion/ConversioneDxfElab.h"
+#include "automation/conversion/ElabShcHandler.h"
 #include "automation/exchange/LayElabAgent.h"
 
 namespace torvi {
@@ -20,7 +20,7 @@ private:
     bool process(const QString& code);
     void check(const QString& code);
 
-    TConversioneDxfElab converter_;
+    TElabShcHandler converter_;
     TLayElabAgent agent_;
 };
 

@@ -12,36 +12,46 @@
 namespace torvi {
 namespace {
 
-struct Candidate {
-    const char* label;
-    ArticleFolder folder;
-    files::Entry shc;
+/// A file and its date.
+struct TFileInfo {
+    QString path;
+    QDateTime date;
 };
 
-std::optional<Candidate> candidateIn(const QString& parent, const char* label,
-                                     const ArticleReference& reference, const QString& prefixes)
+/// One of the two folders that may hold the article's SHC file, and that file, if it is there.
+struct TFileInfoHelper {
+    const char* label;
+    ArticleFolder folder;
+    std::optional<TFileInfo> shc;
+};
+
+/// A name that is not plain leaves the folder without a file.
+TFileInfoHelper candidateIn(const QString& parent, const char* label, const ArticleReference& reference,
+                            const QString& prefixes)
 {
     const auto name = TRicercaArtDirSHC(parent).Cerca(reference).value_or(reference.Articolo);
+    TFileInfoHelper candidate{label, {name, TDirectory::Combine(parent, name, true)}, std::nullopt};
     if (!files::isPlainName(name))
-        return std::nullopt;
-    const QString path = TDirectory::Combine(parent, name, true);
-    const auto shc = TRicercaFile(path, prefixes).Cerca(name, ".shc");
-    return shc ? std::optional(Candidate{label, {name, path}, shc->file}) : std::nullopt;
+        return candidate;
+    if (const auto shc = TRicercaFile(candidate.folder.path, prefixes).Cerca(name, ".shc"))
+        candidate.shc = TFileInfo{shc->file.path, shc->file.modified};
+    return candidate;
 }
 
-const Candidate& newerOf(const Candidate& work, const Candidate& base, const Summary& summary)
+const TFileInfoHelper& newerOf(const TFileInfoHelper& work, const TFileInfoHelper& base,
+                               const Summary& summary)
 {
-    if (work.shc.modified == base.shc.modified) {
-        summary(text::format("File %s \"%s\" e file %s \"%s\" in linea (%s)", work.label, work.shc.path,
-                             base.label, base.shc.path, text::dateTime(work.shc.modified)));
+    if (work.shc->date == base.shc->date) {
+        summary(text::format("File %s \"%s\" e file %s \"%s\" in linea (%s)", work.label, work.shc->path,
+                             base.label, base.shc->path, text::dateTime(work.shc->date)));
         return base;
     }
-    const bool workIsNewer = work.shc.modified > base.shc.modified;
-    const Candidate& newer = workIsNewer ? work : base;
-    const Candidate& older = workIsNewer ? base : work;
+    const bool workIsNewer = work.shc->date > base.shc->date;
+    const TFileInfoHelper& newer = workIsNewer ? work : base;
+    const TFileInfoHelper& older = workIsNewer ? base : work;
     summary(text::format("File %s \"%s\" più recente (%s) del file %s \"%s\" (%s)", newer.label,
-                         newer.shc.path, text::dateTime(newer.shc.modified), older.label, older.shc.path,
-                         text::dateTime(older.shc.modified)));
+                         newer.shc->path, text::dateTime(newer.shc->date), older.label, older.shc->path,
+                         text::dateTime(older.shc->date)));
     return newer;
 }
 
@@ -58,15 +68,16 @@ bool isCuttingFile(const files::Entry& entry)
 
 } // namespace
 
-std::optional<ArticleFolder> ScegliCartella(const ArticleReference& reference,
-                                            const ArticleFolderSearch& search, const Summary& summary)
+std::optional<ArticleFolder> chooseArticleFolder(const ArticleReference& reference,
+                                                 const ArticleFolderSearch& search, const Summary& summary)
 {
-    const auto work = candidateIn(search.work, "Directory lavoro", reference, search.prefixes);
-    const auto base = candidateIn(search.base, "Directory lavoro base", reference, search.prefixes);
-    if (work && base)
-        return newerOf(*work, *base, summary).folder;
-    if (work || base)
-        return (work ? work : base)->folder;
+    const TFileInfoHelper work = candidateIn(search.work, "Directory lavoro", reference, search.prefixes);
+    const TFileInfoHelper base =
+        candidateIn(search.base, "Directory lavoro base", reference, search.prefixes);
+    if (work.shc && base.shc)
+        return newerOf(work, base, summary).folder;
+    if (work.shc || base.shc)
+        return (work.shc ? work : base).folder;
     summary(text::format(
         "Directory articolo elaborazione SHC non trovata (Nessuna alternativa di \"%s\" in \"%s\" o \"%s\"",
         reference.Articolo, search.work, search.base));

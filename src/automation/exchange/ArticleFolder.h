@@ -21,8 +21,8 @@ struct ArticleFolderSearch {
 
 /// The article's work folder when its SHC file is newer than that of its base folder, and otherwise the base
 /// one. Nothing when neither has an SHC file. The summary tells why.
-std::optional<ArticleFolder> ScegliCartella(const ArticleReference& reference,
-                                            const ArticleFolderSearch& search, const Summary& summary);
+std::optional<ArticleFolder> chooseArticleFolder(const ArticleReference& reference,
+                                                 const ArticleFolderSearch& search, const Summary& summary);
 
 // These throw at the first failure.
 /// Removes a folder that holds only files, if it is there.

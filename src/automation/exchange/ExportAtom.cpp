@@ -43,10 +43,10 @@ QString cuttingSize(const QString& extension)
     return extension.first(2) + (extension.back() == u'5' ? ".5" : "");
 }
 
-void ScriviOrdine(SessionCell session, int IdOrdine, const QString& NomeFile, const QString& NomeCartella)
+void TExportAtomForm::ScriviOrdine(int IdOrdine, const QString& NomeFile, const QString& NomeCartella) const
 {
     db::beginFreshView();
-    const auto rows = session->IBTransaction1.all(
+    const auto rows = session_->IBTransaction1.all(
         "select R.CODICEARTICOLO, R.ESTENSIONECODICE, R.CODICEARTICOLOCLIFOR, R.QUANTITAINCIFRE, "
         "O.NDOCUMENTO as ORDERCODE from RIGHEORDC R join ORDC O on O.ID = R.CODICEDOCUMENTO "
         "where O.ID = :id and R.CODICEARTICOLO is not null and R.QUANTITAINCIFRE > 0 order by R.NRIGA",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/TabX.h"
+#include "documents/DMDocF.h"
 
 /// The order file of the Atom cutting software.
 namespace torvi {
@@ -8,9 +8,19 @@ namespace torvi {
 /// Three digits are a size in tenths: 385 is 38.5, and 380 is 38. Anything else stays as it is.
 QString cuttingSize(const QString& extension);
 
-/// Writes the order's rows that have an article and a quantity. The rows of the first article carry the
-/// folder's name, if there is one, in place of its code. The file appears whole or not at all.
-void ScriviOrdine(SessionCell session, int IdOrdine, const QString& NomeFile, const QString& NomeCartella);
+/// Writes order files from the company that the documents module works on.
+class TExportAtomForm {
+public:
+    explicit TExportAtomForm(const TDataModuleDocF& documents) : session_(documents.session()) {}
+
+    /// Writes the order's rows that have an article and a quantity, as committed when it is called. The rows
+    /// of the first article carry the folder's name, if there is one, in place of its code. The file appears
+    /// whole or not at all; it throws on any failure.
+    void ScriviOrdine(int IdOrdine, const QString& NomeFile, const QString& NomeCartella) const;
+
+private:
+    SessionCell session_;
+};
 
 /// A path in the folder, named after this instant, that no earlier order file has had.
 QString newOrderFile(const QString& folder);

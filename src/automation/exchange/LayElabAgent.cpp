@@ -41,6 +41,8 @@ TLayElabAgent::TLayElabAgent(const TDataModuleTorviRobo& module, Summary summary
 {
 }
 
+TLayElabAgent::~TLayElabAgent() = default;
+
 bool TLayElabAgent::fail(const QString& message) const
 {
     summary_(message);
@@ -65,22 +67,14 @@ bool TLayElabAgent::Verifica()
     return usable;
 }
 
-std::optional<TLayElabInfo> TLayElabAgent::find(const QString& Codice)
+std::optional<TLayElabInfo> TLayElabAgent::CaricaBolla(const QString& Codice) const
 {
-    const TBolla bolla = TBolla::Carica(session_->IBDatabase1, Codice);
+    TBolla bolla = TBolla::Carica(session_->IBDatabase1, Codice);
     if (!bolla.found()) {
         summary_(bolla.Messaggio);
         return std::nullopt;
     }
-    const bool processedBefore = GiaElaborata(Codice);
-    const auto folder = ScegliCartella(bolla.reference, folders_, summary_);
-    return folder ? std::optional(TLayElabInfo{bolla, *folder, processedBefore}) : std::nullopt;
-}
-
-std::optional<TLayElabInfo> TLayElabAgent::Analizza(const QString& Codice)
-{
-    const auto info = find(Codice);
-    return info && PreparaArticoli(info->folder, Articles::Remove) ? info : std::nullopt;
+    return TLayElabInfo{.bolla = std::move(bolla)};
 }
 
 bool TLayElabAgent::GiaElaborata(const QString& Codice)
@@ -92,17 +86,25 @@ bool TLayElabAgent::GiaElaborata(const QString& Codice)
     return earlier.has_value();
 }
 
-bool TLayElabAgent::PreparaArticoli(const ArticleFolder& folder, Articles action) const
+bool TLayElabAgent::ScegliCartella(TLayElabInfo& Info) const
+{
+    const auto folder = chooseArticleFolder(Info.bolla.reference, folders_, summary_);
+    if (folder)
+        Info.folder = *folder;
+    return folder.has_value();
+}
+
+bool TLayElabAgent::PreparaArticoli(const TLayElabInfo& Info, bool Riempi) const
 try {
-    const QString target = files::join(articles_, folder.name);
+    const QString target = files::join(articles_, Info.folder.name);
     // In one of our own folders, the "old copy" would be the article's only files.
     for (const QString& ours : {folders_.work, folders_.base}) {
         if (files::isSame(files::resolve(articles_), files::resolve(ours)))
             return fail(
                 text::format("Directory Atom Articles coincide con la directory di lavoro \"%s\"", ours));
     }
-    if (action == Articles::Fill)
-        fillArticleCopy(folder.path, target, summary_);
+    if (Riempi)
+        fillArticleCopy(Info.folder.path, target, summary_);
     else
         removeArticleCopy(target, summary_);
     return true;
@@ -116,21 +118,25 @@ void TLayElabAgent::ContaIniziali()
     failed_ = TLayElabPollingDirInfo(failedOrders_);
 }
 
-bool TLayElabAgent::send(const TLayElabInfo& Info) const
-{
-    return CreaOrdine(Info) && PreparaArticoli(Info.folder, Articles::Fill);
-}
-
-bool TLayElabAgent::CreaOrdine(const TLayElabInfo& Info) const
+bool TLayElabAgent::CreaOrdine(const TLayElabInfo& Info)
 {
     const QString file = newOrderFile(orders_);
     try {
-        ScriviOrdine(session_, Info.bolla.id, file, Info.folder.name);
+        writer().ScriviOrdine(Info.bolla.id, file, Info.folder.name);
     } catch (const Error& error) {
         return fail(text::format("Fallita creazione file \"%s\"\r%s", file, messageOf(error)));
     }
     summary_(text::format("Creato file \"%s\"", file));
     return true;
+}
+
+const TExportAtomForm& TLayElabAgent::writer()
+{
+    if (!writer_) {
+        documents_ = std::make_unique<TDataModuleDocF>(session_);
+        writer_ = std::make_unique<TExportAtomForm>(*documents_);
+    }
+    return *writer_;
 }
 
 bool TLayElabAgent::AttendiLavorazione(int NumeroBolle, QProgressBar* Barra) const
@@ -159,30 +165,24 @@ bool TLayElabAgent::judgeVerdicts(const TLayElabPollingThread& polling, int quot
     return true;
 }
 
-bool TLayElabAgent::collect(const TLayElabInfo& Info)
+bool TLayElabAgent::CercaLay(TLayElabInfo& Info)
 {
-    const QStringList layouts = CercaLay(Info.bolla.number);
-    return !layouts.isEmpty() && SpostaLay(layouts, Info.folder.name);
-}
-
-QStringList TLayElabAgent::CercaLay(const QString& number)
-{
-    QStringList names;
-    for (const files::Entry& layout : layoutsOf(Transazione, number, layouts_)) {
-        names << layout.name;
+    Info.layouts.clear();
+    for (const files::Entry& layout : layoutsOf(Transazione, Info.bolla.number, layouts_)) {
+        Info.layouts << layout.name;
         summary_(text::format("Trovato file .lay \"%s\"", layout.name));
     }
-    if (names.isEmpty())
-        summary_(text::format("Nessun file .lay trovato per la bolla \"%s\"", number));
-    return names;
+    if (Info.layouts.isEmpty())
+        return fail(text::format("Nessun file .lay trovato per la bolla \"%s\"", Info.bolla.number));
+    return true;
 }
 
-bool TLayElabAgent::SpostaLay(const QStringList& layouts, const QString& folderName) const
+bool TLayElabAgent::SpostaLay(const TLayElabInfo& Info) const
 {
-    const QString destination = files::join(folders_.base, folderName);
-    if (!TDirectory::Exists(destination) && !copyToBase(folderName))
+    const QString destination = files::join(folders_.base, Info.folder.name);
+    if (!TDirectory::Exists(destination) && !copyToBase(Info.folder.name))
         return false;
-    for (const QString& name : layouts) {
+    for (const QString& name : Info.layouts) {
         const QString layout = files::join(layouts_, name);
         const QString step = text::format("spostamento file \"%s\" in \"%s\"", name, destination);
         if (!TFile::Copy(layout, files::join(destination, name)))
@@ -219,6 +219,32 @@ try {
 } catch (const Error& error) {
     Transazione.rollback();
     return fail("Aggiornamento log fallito " + messageOf(error));
+}
+
+std::optional<TLayElabInfo> TLayElabAgent::find(const QString& Codice)
+{
+    auto info = CaricaBolla(Codice);
+    if (!info)
+        return std::nullopt;
+    info->processedBefore = GiaElaborata(Codice);
+    return ScegliCartella(*info) ? info : std::nullopt;
+}
+
+std::optional<TLayElabInfo> TLayElabAgent::Analizza(const QString& Codice)
+{
+    const auto info = find(Codice);
+    return info && PreparaArticoli(*info, false) ? info : std::nullopt;
+}
+
+bool TLayElabAgent::send(const TLayElabInfo& Info)
+{
+    return CreaOrdine(Info) && PreparaArticoli(Info, true);
+}
+
+bool TLayElabAgent::collect(const TLayElabInfo& Info)
+{
+    TLayElabInfo found = Info;
+    return CercaLay(found) && SpostaLay(found);
 }
 
 } // namespace torvi

@@ -7,8 +7,25 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace torvi::process {
 namespace {
+
+/// Runs in the child between fork and exec, so it makes only calls that are safe there.
+void leaveTheHostsGroupAndFiles()
+{
+    ::setpgid(0, 0);
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    rlimit limit{};
+    const rlim_t last =
+        ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? std::min<rlim_t>(limit.rlim_cur, 1 << 16) : 1024;
+    for (int descriptor = 3; descriptor < static_cast<int>(last); ++descriptor)
+        ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
 
 void configure(QProcess& process, const Command& command)
 {
@@ -20,6 +37,8 @@ void configure(QProcess& process, const Command& command)
     process.setStandardInputFile(QProcess::nullDevice());
     if (!command.outputFile.isEmpty())
         process.setStandardOutputFile(files::resolve(command.outputFile));
+    if (command.ownGroup)
+        process.setChildProcessModifier(leaveTheHostsGroupAndFiles);
 }
 
 } // namespace

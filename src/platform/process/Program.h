@@ -11,6 +11,9 @@ struct Command {
     QStringList arguments;
     QString workingFolder;
     QString outputFile; ///< When set, standard output goes there.
+    /// In a process group of its own, so that a signal to the host's group passes it by, and with none of the
+    /// host's open files.
+    bool ownGroup = false;
 };
 
 struct Outcome {
