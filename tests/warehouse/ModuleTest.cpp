@@ -84,6 +84,8 @@ protected:
         EXPECT_THROW(sql("insert into PROGMAG (ID, IDAPERTURA, CODICE) values (5, 0, 'A')"),
                      db::DatabaseError);
         EXPECT_THAT(rows("select ID from TMPPROGMAG"), ElementsAre("4"));
+        EXPECT_THAT(db::catalogue::indexes(session().IBTransaction1, "TMPPROGMAG"),
+                    ElementsAre(testing::Field(&db::catalogue::Index::name, "TMPPROGMAG_CHIAVEPRIMARIA")));
         EXPECT_THAT(rows("select * from APERTUREMAG"), IsEmpty());
     }
 };
@@ -120,6 +122,16 @@ TEST_F(LayoutUpgrade, ResumesFromTheParkedRows)
     }
     EXPECT_TRUE(upgrade());
     expectUpgraded();
+}
+
+TEST_F(LayoutUpgrade, ResumesWithoutRowsToo)
+{
+    sql("delete from PROGMAG; create index PROGMAG_RICERCA on CAUORD (CODICE)");
+    EXPECT_FALSE(upgrade());
+    sql("drop index PROGMAG_RICERCA");
+    EXPECT_TRUE(upgrade());
+    EXPECT_EQ(db::catalogue::indexes(session().IBTransaction1, "PROGMAG").size(), 4u);
+    EXPECT_THAT(rows("select * from PROGMAG"), IsEmpty());
 }
 
 } // namespace

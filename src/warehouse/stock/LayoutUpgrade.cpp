@@ -122,20 +122,28 @@ bool repeatsAnArticle(db::Transaction& transaction, const QString& oldRows)
                              " group by MAGAZZINO, CODICE, ESTENSIONE having count(*) > 1");
 }
 
+/// Those of the new table that are not made yet: all of them while it has the old layout, or none.
+std::vector<Index> missingIndexes(db::Transaction& transaction)
+{
+    std::vector<Index> missing(std::begin(indexes), std::end(indexes));
+    if (hasColumn(transaction, "PROGMAG", "IDAPERTURA")) {
+        const auto made = db::catalogue::indexes(transaction, "PROGMAG");
+        std::erase_if(missing, [&](const Index& index) {
+            return std::ranges::count(made, QString(index.name), &db::catalogue::Index::name) > 0;
+        });
+    }
+    return missing;
+}
+
 /// From the parked rows, leaving out what an interrupted run has already made. `oldRows` is the table that
 /// holds them before any step has run.
 Steps rebuildTable(db::Transaction& transaction, const QString& oldRows)
 {
     constexpr char creationFailure[] = "Errore interno durante la creazione della tabella PROGMAG";
     Steps steps;
-    std::vector<db::catalogue::Index> made;
-    if (hasColumn(transaction, "PROGMAG", "IDAPERTURA"))
-        made = db::catalogue::indexes(transaction, "PROGMAG");
-    else
+    if (!hasColumn(transaction, "PROGMAG", "IDAPERTURA"))
         steps << Step{createTable("PROGMAG", Layout::New), creationFailure};
-    for (const auto& [name, fields, isKey] : indexes) {
-        if (std::ranges::count(made, QString(name), &db::catalogue::Index::name) > 0)
-            continue;
+    for (const auto& [name, fields, isKey] : missingIndexes(transaction)) {
         const char* kind = isKey && !repeatsAnArticle(transaction, oldRows) ? "unique index" : "index";
         steps << Step{text::format("create %s %s on PROGMAG (%s)", kind, name, fields), creationFailure};
     }
@@ -151,12 +159,15 @@ bool hasRows(db::Transaction& transaction, const QString& table)
     return hasTable(transaction, table) && transaction.first("select first 1 1 from " + table);
 }
 
+/// The new table is there but still empty, and either the parked rows or one of its indexes are missing from
+/// it. An old table without rows parks none, so a missing index is then the only trace of the run.
 bool wasInterrupted(db::Transaction& transaction)
 {
     if (!hasTable(transaction, "PROGMAG"))
         return hasTable(transaction, "TMPPROGMAG");
-    return hasColumn(transaction, "PROGMAG", "IDAPERTURA") && hasRows(transaction, "TMPPROGMAG") &&
-           !hasRows(transaction, "PROGMAG");
+    return hasColumn(transaction, "PROGMAG", "IDAPERTURA") && hasTable(transaction, "TMPPROGMAG") &&
+           !hasRows(transaction, "PROGMAG") &&
+           (hasRows(transaction, "TMPPROGMAG") || !missingIndexes(transaction).empty());
 }
 
 Steps pendingSteps(db::Transaction& transaction)
