@@ -64,6 +64,11 @@ TEST_F(Acquisition, TakesOnlyTheOrdersOfItsSettings)
     run();
     EXPECT_THAT(filesIn("drawings"), ElementsAre("B.dxf"));
     EXPECT_EQ(user.read().last(), "Elaborazione completata");
+
+    setSetting("AcqFileOrd_DataInizioOrd", "31/02/2025");
+    open();
+    run();
+    EXPECT_THAT(filesIn("drawings"), ElementsAre("A.dxf", "B.dxf"));
 }
 
 TEST_F(Acquisition, CopiesNothingThatItCannotLogOrKeep)
@@ -94,6 +99,9 @@ TEST_F(Acquisition, IsDisabledByAMissingFolderButNotByAnError)
 
     setSetting("AcqFileOrd_DirStorico", "");
     open();
+    EXPECT_EQ(window->objectName(), "AcqFileArtOrdForm");
+    EXPECT_EQ(window->windowTitle(),
+              "Acquisizione file articoli ordini - Utente: Mario - Ditta: Pelletteria Esempio");
     EXPECT_EQ(textOf(window, "MemoRiepilogo"), "- Directory storico: Configurazione mancante");
     EXPECT_FALSE(child(window, "ButtonElabora")->isEnabled());
 }

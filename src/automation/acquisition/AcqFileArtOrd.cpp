@@ -10,6 +10,7 @@ namespace torvi {
 TAcqFileArtOrdForm::TAcqFileArtOrdForm(TDataModuleTorviRobo& module)
     : FeatureWindow(module, "Acquisizione file articoli ordini"), engine_(module, summaryIn(MemoRiepilogo))
 {
+    setObjectName("AcqFileArtOrdForm");
     QPushButton* closeButton = ui::button("ButtonChiudi", "Chiudi", QStyle::SP_DialogCloseButton);
     ui::onClick(ButtonElabora, [this] { ButtonElaboraClick(); });
     ui::onClick(closeButton, [this] { close(); });

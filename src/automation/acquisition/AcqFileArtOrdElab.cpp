@@ -13,8 +13,8 @@ namespace torvi {
 /// The folders as read for one run, and its log.
 class TAcqFileArtOrdElab::Run {
 public:
-    Run(const TAcqFileArtOrdElab& engine, db::Transaction& log)
-        : summary_(engine.summary_), origin_(engine.origin_, engine.prefixes_),
+    Run(const TAcqFileArtOrdElab& engine, const QDateTime& started, db::Transaction& log)
+        : summary_(engine.summary_), started_(started), origin_(engine.origin_, engine.prefixes_),
           destination_(engine.destination_), history_(engine.history_),
           logInsert_(log, "insert into ROBOSTOFILEARTORD (ID, DATAORAACQUISIZIONE, NOMEFILE, DATAORAFILE, "
                           "TIPOACQUISIZIONE, CODICEARTICOLO) values (gen_id(IDROBOSTOFILEARTORDCOUNTER, 1), "
@@ -86,7 +86,7 @@ private:
     }
 
     const Summary& summary_;
-    const QDateTime started_ = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const QDateTime started_;
     TRicercaFile origin_;
     files::Folder destination_, history_;
     db::Statement logInsert_;
@@ -111,10 +111,12 @@ bool TAcqFileArtOrdElab::Verifica() const
 
 TAcqFileArtOrdElab::Totals TAcqFileArtOrdElab::Esegui(QProgressBar* bar)
 {
+    // Every row of a run carries the moment the operator started it, however long the orders take to read.
+    const QDateTime started = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     const QStringList articles = neededArticles();
 
     db::Transaction log(database_);
-    Run run(*this, log);
+    Run run(*this, started, log);
     run.totals.articles = static_cast<int>(articles.size());
     ProgressSteps progress(bar, run.totals.articles);
     for (const QString& article : articles) {
