@@ -2,6 +2,7 @@
 #include "automation/consolidation/ConsolidaNomiFileElab.h"
 #include "automation/lookup/Bolla.h"
 #include "automation/lookup/ConfiguredFolders.h"
+#include "automation/lookup/NameVariants.h"
 #include "automation/lookup/RicercaFile.h"
 
 namespace torvi::test {
@@ -54,6 +55,36 @@ TEST(NameVariants, FollowTheArticlesFamily)
 }
 
 using Lookup = CuttingRoom;
+
+TEST_F(Lookup, FindsTheFirstDrawingOrFolderOfTheLadderThatExists)
+{
+    for (const char* name : {"BC10.dxf", "ART-BC10.dxf", "art-ab12.DXF", "A1.dxf", "BAW77.1"})
+        installation.write(QString("drawings/") + name);
+    for (const char* name : {"drawings/ART-AB12-3.dxf", "base/ART-BA-W-77", "base/A1"})
+        installation.folder(name);
+    installation.write("base/ART-BAW-77");
+    const TRicercaFileDXF drawings(path("drawings"));
+    const TRicercaArtDirSHC folders(path("base"));
+    const struct {
+        ArticleReference reference;
+        const char *drawing, *folder;
+    } cases[] = {
+        {{"BC10.2"}, "BC10.dxf", ""},
+        {{"AB12.3"}, "art-ab12.DXF", ""},
+        {{"A1", "", "X.3"}, "", ""},
+        {{"A1"}, "A1.dxf", "A1"},
+        {{"A?"}, "", ""},
+        {{"BAW77.1"}, "", "ART-BA-W-77"},
+        {{"", ".."}, "", ""},
+        {{}, "", ""},
+    };
+    for (const auto& each : cases) {
+        const auto drawing = drawings.Cerca(each.reference);
+        EXPECT_EQ(drawing ? drawing->name : QString(), each.drawing) << each.reference.Articolo;
+        EXPECT_EQ(folders.Cerca(each.reference).value_or("none"), *each.folder ? each.folder : "none")
+            << each.reference.Articolo;
+    }
+}
 
 TEST_F(Lookup, FindsAWorkOrderByBarcodeBeforeSerial)
 {
