@@ -98,6 +98,8 @@ TEST_F(SampleConversion, GoesFromDrawingsToCheckedLayouts)
     EXPECT_THAT(run(batch, "ButtonElaboraLAY"),
                 ElementsAre(HasText("segnalazioni"), "Elaborazione completata"));
     EXPECT_THAT(statuses(), testing::Each("Elaborato"));
+    EXPECT_THAT(textOf(batch, "MemoRiepilogo"),
+                HasText("   - Totale bolle analizzate: 4\n   - Totale bolle con segnalazione: 1\n"));
     EXPECT_EQ(scalar("select count(*) from LOG_ELAB_LAY where DATAORA is not null"), 5);
     EXPECT_THAT(rows("select PROGRESSIVO, STATUS, count(*) from LOG_VERIFICA_LAY group by 1, 2"),
                 ElementsAre("1|OK|1", "2|OK|4"));
@@ -226,6 +228,18 @@ TEST_F(ConversionWindow, ARefusedOrCheckOnlyBatchLeavesTheListUsable)
     EXPECT_TRUE(eventually([&] { return !window; }));
 }
 
+TEST_F(ConversionWindow, ListsWhatEachWorkOrderWillUse)
+{
+    openWithOrders();
+    add({"4", "A1", "<ARTICOLO: ALT1> <MODELLO: M7>"});
+    installation.write("work/ALT1/ALT1.shc");
+    list({"%3", "%4"});
+    const QAbstractItemModel* grid = child<QTableView>(batch, "GridAnteprima")->model();
+    EXPECT_EQ(grid->headerData(5, Qt::Horizontal), "Tag alternativo");
+    EXPECT_EQ(rowsOf(grid).last(), "%4||NO|A1|Borsa|ALT1|M7|ALT1");
+    click(batch, "ButtonRimuoviTutto");
+}
+
 TEST_F(ConversionWindow, AScanReachesTheListWhereverTheOperatorLastClicked)
 {
     openWithOrders();
@@ -242,6 +256,7 @@ TEST_F(ConversionWindow, AScanReachesTheListWhereverTheOperatorLastClicked)
 TEST_F(ConversionWindow, RemembersTheScannerCheckAndIsDisabledByAMissingFolder)
 {
     open();
+    EXPECT_TRUE(window->windowTitle().startsWith("Conversione Dxf - Utente: ")) << window->windowTitle();
     click(window, "CheckControlloCodici");
     EXPECT_THAT(runSingle("abc"), ElementsAre(HasText("Rilevata lettura anomala \"ABC\"")));
     click(window, "ButtonChiudi");

@@ -28,10 +28,10 @@ QStringList cellsOf(const TAnteprimaDati& row)
     return {row.Barcode,
             lookOf(row.Status).text,
             row.GiaElaborata ? "SI" : "NO",
-            row.reference.Articolo,
+            row.Articolo,
             row.Descrizione,
-            row.reference.ArticoloAlternativo,
-            row.reference.Modello,
+            row.TagAlternativo,
+            row.Modello,
             row.SubDir};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "automation/lookup/ArticleReference.h"
-
 #include <QAbstractTableModel>
 
 namespace torvi {
@@ -16,8 +14,10 @@ struct TAnteprimaDati {
     QString Barcode;
     State Status = State::Waiting;
     bool GiaElaborata = false;
-    ArticleReference reference;
+    QString Articolo;
     QString Descrizione;
+    QString TagAlternativo; ///< The alternative article that the order's note names.
+    QString Modello;
     QString SubDir;
 };
 

@@ -7,11 +7,10 @@
 #include <QSplitter>
 
 namespace torvi {
-
 TConversioneDxfMultiplaFrame::TConversioneDxfMultiplaFrame(TDataModuleTorviRobo& module,
                                                            const QCheckBox* CheckControlloCodici)
     : ConversionFrame("ConversioneDxfMultiplaFrame", module, CheckControlloCodici),
-      handler_(module, TabAnteprima, summaryIn(MemoRiepilogo))
+      handler_(module, TabAnteprima, progress_, summary_)
 {
     EditCodice->setToolTip("Inserire un barcode e premere invio per aggiungere la bolla alla lista");
     ui::onEnter(EditCodice, [this] { add(); });
@@ -114,7 +113,7 @@ void TConversioneDxfMultiplaFrame::ElaboraLAY(LayMode mode)
         if (!confirmRun(std::ranges::any_of(*batch, &TLayElabInfo::processedBefore)))
             return;
         afterwards = State::Finished;
-        const LayOutcome outcome = handler_.Elabora(*batch, this);
+        const LayOutcome outcome = handler_.Elabora(*batch);
         announce(outcome);
         if (outcome == LayOutcome::Failed || mode == LayMode::ProcessOnly)
             return;

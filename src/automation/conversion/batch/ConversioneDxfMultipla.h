@@ -28,6 +28,8 @@ private:
 
     State state_ = State::Empty;
     TAnteprimaDAO TabAnteprima;
+    TCtrlProgress progress_{this};
+    TCtrlRiepilogo summary_{summaryIn(MemoRiepilogo)};
     TElabLayHandler handler_;
     QTableView* GridAnteprima = ui::named<QTableView>("GridAnteprima");
     QPushButton* ButtonAggiungi = ui::button("ButtonAggiungi", "Aggiungi");

@@ -22,4 +22,20 @@ void TCtrlRiepilogo::beginPhase(const QString& name)
     summary_("> INIZIO " + phase_);
 }
 
+void TCtrlRiepilogo::analysisTotals(const TElabLayConteggi& counts) const
+{
+    total("Totale bolle in lista: ", counts.inList);
+    total("Totale bolle analizzate: ", counts.analysed);
+    if (counts.withWarning != 0)
+        total("Totale bolle con segnalazione: ", counts.withWarning);
+}
+
+void TCtrlRiepilogo::runTotals(const TElabLayConteggi& counts) const
+{
+    total("Totale bolle elaborate: ", counts.handled);
+    total("Totale bolle processate: ", counts.succeeded);
+    if (counts.failed != 0)
+        total("Totale bolle fallite: ", counts.failed);
+}
+
 } // namespace torvi

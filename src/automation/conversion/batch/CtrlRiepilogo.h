@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/Summary.h"
+#include "automation/conversion/batch/ElabLayConteggi.h"
 
 namespace torvi {
 
@@ -13,12 +14,16 @@ public:
     void lines(int level, const QStringList& texts) const;
     /// Nothing when there are no lines.
     void workOrder(int level, const QString& barcode, const QStringList& texts) const;
-    void total(const QString& label, int count) const { line(1, label + QString::number(count)); }
+    /// What the analysis, or the check of the list, met.
+    void analysisTotals(const TElabLayConteggi& counts) const;
+    /// What became of the work orders sent.
+    void runTotals(const TElabLayConteggi& counts) const;
 
     void beginPhase(const QString& name);
     void endPhase() const { summary_("> FINE " + phase_); }
 
 private:
+    void total(const QString& label, int count) const { line(1, label + QString::number(count)); }
     static QString indentation(int level) { return QString(3 * level, u' '); }
 
     Summary summary_;

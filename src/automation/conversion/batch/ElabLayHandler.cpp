@@ -2,14 +2,17 @@
 
 #include "automation/exchange/LayoutCheck.h"
 #include "platform/text/Format.h"
-#include "session/windows/Progress.h"
+
+#include <QScopeGuard>
 
 namespace torvi {
 
 using State = TAnteprimaDati::State;
 
-TElabLayHandler::TElabLayHandler(TDataModuleTorviRobo& module, TAnteprimaDAO& list, Summary summary)
-    : module_(module), list_(list), summary_(std::move(summary)), agent_(module, summaryIn(messages_))
+TElabLayHandler::TElabLayHandler(TDataModuleTorviRobo& module, TAnteprimaDAO& list, TCtrlProgress& progress,
+                                 TCtrlRiepilogo& summary)
+    : module_(module), list_(list), progress_(progress), summary_(summary),
+      agent_(module, summaryIn(messages_))
 {
 }
 
@@ -32,8 +35,10 @@ void TElabLayHandler::Aggiungi(const QString& Codice)
     list_.append({.Barcode = Codice,
                   .Status = info->processedBefore ? State::Avviso : State::Waiting,
                   .GiaElaborata = info->processedBefore,
-                  .reference = info->bolla.reference,
+                  .Articolo = info->bolla.reference.Articolo,
                   .Descrizione = info->bolla.description,
+                  .TagAlternativo = info->bolla.reference.ArticoloAlternativo,
+                  .Modello = info->bolla.reference.Modello,
                   .SubDir = info->folder.name});
     summary_.workOrder(0, Codice, takeMessages());
 }
@@ -42,31 +47,34 @@ std::optional<TLayElabInfoList> TElabLayHandler::Analizza()
 {
     messages_.clear();
     summary_.beginPhase("verifica bolle");
+    TElabLayConteggi counts;
     TLayElabInfoList batch;
-    int analysed = 0;
     for (const TAnteprimaDati& row : list_.rows()) {
+        ++counts.inList;
         if (row.isDone())
             continue;
-        ++analysed;
-        if (const auto info = agent_.Analizza(row.Barcode))
+        ++counts.analysed;
+        if (const auto info = agent_.Analizza(row.Barcode)) {
             batch.push_back(*info);
-        else
+            if (info->processedBefore)
+                ++counts.withWarning;
+        } else {
             list_.setStatus(row.Barcode, State::Errore);
+        }
         summary_.workOrder(1, row.Barcode, takeMessages());
     }
     summary_.endPhase();
-    writeAnalysisTotals(analysed,
-                        static_cast<int>(std::ranges::count_if(batch, &TLayElabInfo::processedBefore)));
-    return std::ssize(batch) == analysed ? std::optional(batch) : std::nullopt;
+    summary_.analysisTotals(counts);
+    return std::ssize(batch) == counts.analysed ? std::optional(batch) : std::nullopt;
 }
 
-LayOutcome TElabLayHandler::Elabora(const TLayElabInfoList& batch, QWidget* frame)
+LayOutcome TElabLayHandler::Elabora(const TLayElabInfoList& batch)
 {
     if (!send(batch)) {
         summary_.line(0, "Elaborazione interrotta");
         return LayOutcome::Failed;
     }
-    if (!wait(static_cast<int>(batch.size()), frame)) {
+    if (!wait(static_cast<int>(batch.size()))) {
         for (const TAnteprimaDati& row : list_.rows())
             list_.setStatus(row.Barcode, State::Errore);
         return LayOutcome::Failed;
@@ -89,11 +97,11 @@ bool TElabLayHandler::send(const TLayElabInfoList& batch)
     return allSent;
 }
 
-bool TElabLayHandler::wait(int workOrders, QWidget* frame)
+bool TElabLayHandler::wait(int workOrders)
 {
     summary_.beginPhase("attesa lavorazione macchina");
-    const auto panel = CreaFrameDialog(frame, "Attesa", true);
-    const bool processed = agent_.AttendiLavorazione(workOrders, panel->BarraProgresso);
+    const auto freePanel = qScopeGuard([this] { progress_.Libera(); });
+    const bool processed = agent_.AttendiLavorazione(workOrders, progress_.Mostra("Attesa", true));
     summary_.lines(1, takeMessages());
     summary_.endPhase();
     return processed;
@@ -102,27 +110,29 @@ bool TElabLayHandler::wait(int workOrders, QWidget* frame)
 LayOutcome TElabLayHandler::collect(const TLayElabInfoList& batch)
 {
     summary_.beginPhase("riconoscimento files prodotti dalla lavorazione macchina");
-    const int handled = static_cast<int>(batch.size());
-    int failed = 0, logged = 0;
+    TElabLayConteggi counts;
+    bool anomalies = false;
     for (const TLayElabInfo& info : batch) {
+        ++counts.handled;
         if (!agent_.collect(info)) {
-            ++failed;
+            ++counts.failed;
             list_.setStatus(info.bolla.barcode, State::Errore);
-        } else if (agent_.RegistraLog(info)) {
-            ++logged;
-            list_.setStatus(info.bolla.barcode, State::Elaborato);
+            anomalies = true;
+        } else {
+            ++counts.succeeded;
+            if (agent_.RegistraLog(info))
+                list_.setStatus(info.bolla.barcode, State::Elaborato);
+            else
+                anomalies = true;
         }
         summary_.workOrder(1, info.bolla.barcode, takeMessages());
     }
     summary_.endPhase();
-    summary_.total("Totale bolle elaborate: ", handled);
-    summary_.total("Totale bolle processate: ", handled - failed);
-    if (failed > 0)
-        summary_.total("Totale bolle fallite: ", failed);
+    summary_.runTotals(counts);
 
-    if (failed == handled)
+    if (counts.failed == counts.handled)
         return LayOutcome::Failed;
-    return logged == handled ? LayOutcome::Completed : LayOutcome::CompletedWithAnomalies;
+    return anomalies ? LayOutcome::CompletedWithAnomalies : LayOutcome::Completed;
 }
 
 bool TElabLayHandler::VerificaLay()
@@ -130,25 +140,21 @@ bool TElabLayHandler::VerificaLay()
     messages_.clear();
     summary_.beginPhase("verifica lay");
     LayoutCheck check(module_, summaryIn(messages_));
-    bool passed = true;
+    TElabLayConteggi counts;
     for (const TAnteprimaDati& row : list_.rows()) {
-        if (!check.VerificaLay(row.Barcode)) {
+        ++counts.inList;
+        ++counts.analysed;
+        if (check.VerificaLay(row.Barcode)) {
+            ++counts.succeeded;
+        } else {
+            ++counts.failed;
             list_.setStatus(row.Barcode, State::Errore);
-            passed = false;
         }
         summary_.workOrder(1, row.Barcode, takeMessages());
     }
     summary_.endPhase();
-    writeAnalysisTotals(list_.rowCount(), 0);
-    return passed;
-}
-
-void TElabLayHandler::writeAnalysisTotals(int analysed, int withWarning) const
-{
-    summary_.total("Totale bolle in lista: ", list_.rowCount());
-    summary_.total("Totale bolle analizzate: ", analysed);
-    if (withWarning > 0)
-        summary_.total("Totale bolle con segnalazione: ", withWarning);
+    summary_.analysisTotals(counts);
+    return counts.failed == 0;
 }
 
 } // namespace torvi
