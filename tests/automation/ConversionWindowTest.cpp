@@ -228,7 +228,7 @@ TEST_F(ConversionWindow, ARefusedOrCheckOnlyBatchLeavesTheListUsable)
     EXPECT_TRUE(eventually([&] { return !window; }));
 }
 
-TEST_F(ConversionWindow, ListsWhatEachWorkOrderWillUse)
+TEST_F(ConversionWindow, ListsWhatEachWorkOrderWillUseInTheColourOfItsStatus)
 {
     openWithOrders();
     add({"4", "A1", "<ARTICOLO: ALT1> <MODELLO: M7>"});
@@ -237,6 +237,12 @@ TEST_F(ConversionWindow, ListsWhatEachWorkOrderWillUse)
     const QAbstractItemModel* grid = child<QTableView>(batch, "GridAnteprima")->model();
     EXPECT_EQ(grid->headerData(5, Qt::Horizontal), "Tag alternativo");
     EXPECT_EQ(rowsOf(grid).last(), "%4||NO|A1|Borsa|ALT1|M7|ALT1");
+
+    TDirectory::Delete(path("work/B2"));
+    EXPECT_THAT(run(batch, "ButtonElaboraLAY"), ElementsAre("Elaborazione non consentita"));
+    EXPECT_EQ(grid->index(0, 0).data(Qt::BackgroundRole), QColor(Qt::red));
+    EXPECT_EQ(grid->index(0, 0).data(Qt::ForegroundRole), QColor(Qt::black));
+    EXPECT_FALSE(grid->index(1, 0).data(Qt::BackgroundRole).isValid()) << "the window's own colour";
     click(batch, "ButtonRimuoviTutto");
 }
 

@@ -1,7 +1,6 @@
 #include "automation/conversion/batch/AnteprimaDAO.h"
 
 #include "platform/Error.h"
-#include "platform/ui/Colours.h"
 
 #include <QColor>
 
@@ -13,13 +12,13 @@ constexpr const char* titles[] = {"Barcode",     "Status",          "Già elab."
 
 struct StatusLook {
     const char* text;
-    Qt::GlobalColor background;
+    std::optional<Qt::GlobalColor> background; ///< The view's own, when none.
 };
 
 const StatusLook& lookOf(TAnteprimaDati::State status)
 {
     static constexpr StatusLook looks[] = {
-        {"", Qt::white}, {"Avviso", Qt::yellow}, {"Elaborato", Qt::green}, {"Errore", Qt::red}};
+        {"", std::nullopt}, {"Avviso", Qt::yellow}, {"Elaborato", Qt::green}, {"Errore", Qt::red}};
     return looks[static_cast<int>(status)];
 }
 
@@ -88,13 +87,14 @@ int TAnteprimaDAO::columnCount(const QModelIndex& parent) const
 QVariant TAnteprimaDAO::data(const QModelIndex& index, int role) const
 {
     const TAnteprimaDati& row = rows_[index.row()];
+    const auto background = lookOf(row.Status).background;
     switch (role) {
     case Qt::DisplayRole:
         return cellsOf(row)[index.column()];
     case Qt::BackgroundRole:
-        return QColor(lookOf(row.Status).background);
+        return background ? QColor(*background) : QVariant();
     case Qt::ForegroundRole:
-        return ui::inkOn(lookOf(row.Status).background);
+        return background ? QColor(Qt::black) : QVariant();
     default:
         return {};
     }

@@ -21,7 +21,7 @@ struct TAnteprimaDati {
     QString SubDir;
 };
 
-/// The batch's list, as its grid shows it: each row has the colour of its status.
+/// The batch's list, as its grid shows it: a row that has a status has its colour, and black text.
 class TAnteprimaDAO : public QAbstractTableModel {
 public:
     const std::vector<TAnteprimaDati>& rows() const { return rows_; }

@@ -3,10 +3,47 @@
 #include "platform/ui/Actions.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 
 namespace torvi {
+namespace {
+
+/// The current row keeps the colour of its status, and a frame marks it instead.
+class StatusColours : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (!index.data(Qt::BackgroundRole).isValid())
+            painter->fillRect(cell.rect, cell.palette.base()); // over the view's highlight of the row
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (option.state & QStyle::State_Selected)
+            frameCell(painter, option, index);
+    }
+
+private:
+    static void frameCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        constexpr int width = 2;
+        const QRect cell = option.rect;
+        const QColor colour = option.palette.color(QPalette::Highlight);
+        painter->fillRect(cell.left(), cell.top(), cell.width(), width, colour);
+        painter->fillRect(cell.left(), cell.bottom() - width + 1, cell.width(), width, colour);
+        if (index.column() == 0)
+            painter->fillRect(cell.left(), cell.top(), width, cell.height(), colour);
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->fillRect(cell.right() - width + 1, cell.top(), width, cell.height(), colour);
+    }
+};
+
+} // namespace
+
 TConversioneDxfMultiplaFrame::TConversioneDxfMultiplaFrame(TDataModuleTorviRobo& module,
                                                            const QCheckBox* CheckControlloCodici)
     : ConversionFrame("ConversioneDxfMultiplaFrame", module, CheckControlloCodici),
@@ -33,15 +70,25 @@ QWidget* TConversioneDxfMultiplaFrame::listPane()
 {
     constexpr int descriptionColumn = 4;
     GridAnteprima->setModel(&TabAnteprima);
+    GridAnteprima->setItemDelegate(new StatusColours(GridAnteprima));
     GridAnteprima->setSelectionMode(QTableView::SingleSelection);
+    GridAnteprima->setSelectionBehavior(QTableView::SelectRows);
     GridAnteprima->setFocusPolicy(Qt::TabFocus); // a click picks a row, and leaves the keys to the scanner
     GridAnteprima->setTabKeyNavigation(false);
     GridAnteprima->setWordWrap(false);
     GridAnteprima->verticalHeader()->hide();
     GridAnteprima->horizontalHeader()->setHighlightSections(false);
     GridAnteprima->horizontalHeader()->setMinimumSectionSize(90);
-    GridAnteprima->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     GridAnteprima->horizontalHeader()->setSectionResizeMode(descriptionColumn, QHeaderView::Stretch);
+    // The header's own fitting to contents misses the rows that arrive later.
+    const auto fitColumns = [this] {
+        for (int column = 0; column < TabAnteprima.columnCount(); ++column) {
+            if (column != descriptionColumn)
+                GridAnteprima->resizeColumnToContents(column);
+        }
+    };
+    connect(&TabAnteprima, &QAbstractItemModel::rowsInserted, GridAnteprima, fitColumns);
+    connect(&TabAnteprima, &QAbstractItemModel::dataChanged, GridAnteprima, fitColumns);
     return ui::panel("PanelAnteprima",
                      ui::column({ui::row({ui::label("LabelAnteprima", "Lista bolle:"), ui::stretch,
                                           ButtonRimuoviBolla, ButtonRimuoviTutto, ButtonElaboraLAY}),
