@@ -243,6 +243,15 @@ TEST_F(ConversionWindow, ListsWhatEachWorkOrderWillUseInTheColourOfItsStatus)
     EXPECT_EQ(grid->index(0, 0).data(Qt::BackgroundRole), QColor(Qt::red));
     EXPECT_EQ(grid->index(0, 0).data(Qt::ForegroundRole), QColor(Qt::black));
     EXPECT_FALSE(grid->index(1, 0).data(Qt::BackgroundRole).isValid()) << "the window's own colour";
+
+    click(batch, "ButtonRimuoviBolla");
+    EXPECT_THAT(run(batch, "ButtonElaboraLAY"), ElementsAre("Elaborazione non consentita"));
+    EXPECT_THAT(textOf(batch, "MemoRiepilogo"), HasText("   - Totale bolle in lista: 1\n"
+                                                        "   - Totale bolle analizzate: 0\n"
+                                                        "- Nessuna bolla da elaborare"));
+    EXPECT_THAT(statuses(), ElementsAre("Errore"));
+    EXPECT_EQ(enabledButtons().size(), 4);
+    EXPECT_THAT(filesIn("atom/Orders"), IsEmpty());
     click(batch, "ButtonRimuoviTutto");
 }
 

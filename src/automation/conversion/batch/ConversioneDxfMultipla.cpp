@@ -148,6 +148,8 @@ void TConversioneDxfMultiplaFrame::removeAll()
 void TConversioneDxfMultiplaFrame::ElaboraLAY(LayMode mode)
 {
     MemoRiepilogo->clear();
+    if (TabAnteprima.isEmpty())
+        return ui::warn("Elaborazione non consentita\rNessuna bolla in lista");
     const ui::Busy busy(this);
     setState(State::Running);
     State afterwards = State::Ready;

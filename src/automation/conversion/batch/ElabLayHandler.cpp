@@ -65,7 +65,10 @@ std::optional<TLayElabInfoList> TElabLayHandler::Analizza()
     }
     summary_.endPhase();
     summary_.analysisTotals(counts);
-    return std::ssize(batch) == counts.analysed ? std::optional(batch) : std::nullopt;
+    // An empty batch would be waited for, and reported as failed.
+    if (counts.analysed == 0)
+        summary_.line(0, "Nessuna bolla da elaborare");
+    return counts.analysed > 0 && std::ssize(batch) == counts.analysed ? std::optional(batch) : std::nullopt;
 }
 
 LayOutcome TElabLayHandler::Elabora(const TLayElabInfoList& batch)

@@ -16,7 +16,8 @@ public:
     bool Verifica();
     /// Throws, with the reason, when the work order cannot join the list.
     void Aggiungi(const QString& Codice);
-    /// The work orders to send: those of the list that are not done. Nothing when one of them cannot be sent.
+    /// The work orders to send: those of the list that are not done. Nothing when one of them cannot be sent,
+    /// or when none is left to send.
     std::optional<TLayElabInfoList> Analizza();
     /// The wait shows its progress over the frame.
     LayOutcome Elabora(const TLayElabInfoList& batch);
