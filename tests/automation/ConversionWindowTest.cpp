@@ -271,6 +271,7 @@ TEST_F(ConversionWindow, AScanReachesTheListWhereverTheOperatorLastClicked)
 TEST_F(ConversionWindow, RemembersTheScannerCheckAndIsDisabledByAMissingFolder)
 {
     open();
+    EXPECT_EQ(window->objectName(), "ConversioneDxfForm");
     EXPECT_TRUE(window->windowTitle().startsWith("Conversione Dxf - Utente: ")) << window->windowTitle();
     click(window, "CheckControlloCodici");
     EXPECT_THAT(runSingle("abc"), ElementsAre(HasText("Rilevata lettura anomala \"ABC\"")));

@@ -38,6 +38,7 @@ QGroupBox* radioGroup(const QString& name, const QString& title, QButtonGroup* b
 TConversioneDxfForm::TConversioneDxfForm(TDataModuleTorviRobo& module)
     : FeatureWindow(module, "Conversione Dxf")
 {
+    setObjectName("ConversioneDxfForm");
     QPushButton* closeButton = ui::button("ButtonChiudi", "Chiudi", QStyle::SP_DialogCloseButton);
     ui::onClick(closeButton, [this] { close(); });
     setLayout(ui::column({options(), ui::grow(NotebookClient), ui::row({ui::stretch, closeButton})}));
