@@ -282,6 +282,8 @@ TEST_F(ConversionWindow, RemembersTheScannerCheckAndIsDisabledByAMissingFolder)
     EXPECT_TRUE(child<QCheckBox>(window, "CheckControlloCodici")->isChecked());
     EXPECT_FALSE(child(single, "ButtonElaboraLAY")->isEnabled());
     EXPECT_THAT(enabledButtons(), IsEmpty());
+    click(window, "RadioMultiple");
+    takePicture(window, "conversion-misconfigured");
     EXPECT_THAT(textOf(batch, "MemoRiepilogo"), HasText("Directory Atom Layouts: Configurazione mancante"));
 }
 
