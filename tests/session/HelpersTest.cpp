@@ -84,11 +84,26 @@ TEST_F(Helpers, CountsAndBuiltStatementsRunOnTheServer)
 
     db::Statement statement = transaction.select("select * from LINEE where NOME = :name", {{"name", "B"}});
     EXPECT_EQ(ContaRecord(statement), 1);
+    EXPECT_EQ(ContaRecord(transaction.select("select * from LINEE where NOME = :name", {{"name", {}}})), 0)
+        << "a null value is bound as one, and compares as one";
+    EXPECT_TRUE(EsisteTabella("LINEE", transaction) && EsisteGeneratore("IDORDCCOUNTER", transaction));
+    EXPECT_FALSE(EsisteTabella("linee", transaction) || EsisteGeneratore("idordccounter", transaction));
     EXPECT_THROW(ContaRecordSQLSicuro({"select nonsense"}, transaction), db::DatabaseError);
     ImpostaParametriTransazione(transaction, db::mask::readCommitted);
     EXPECT_EQ(ContaRecordSicuro(statement), 0) << "the insert was rolled back";
     EXPECT_EQ(IncrementaGeneratore("IDORDCCOUNTER", session().IBDatabase1, 5), 5);
     EXPECT_EQ(session().ValoreGeneratore("IDORDCCOUNTER"), 6);
+
+    for (auto [mask, names] :
+         {std::pair{db::mask::noWait, QStringList{"isc_tpb_concurrency", "isc_tpb_nowait"}},
+          {db::mask::readCommitted, QStringList{"isc_tpb_read_committed", "isc_tpb_rec_version"}},
+          {0, QStringList{}},
+          {1 | 1 << 21, QStringList{}},
+          {1 << 20, QStringList{"isc_tpb_no_auto_undo"}}}) {
+        const auto made = CreaTransazione(session().IBDatabase1, mask);
+        EXPECT_TRUE(made->isActive());
+        EXPECT_EQ(made->parameterNames(), names) << mask;
+    }
 }
 
 TEST_F(Helpers, ASemaphoreHasOneHolderFromItsFirstUse)
