@@ -23,6 +23,8 @@ TEST_F(Windows, TheDateEditCompletesWhatIsTyped)
     activate(&window);
     for (auto [typed, shown, selected] : {std::tuple{"5/", "05/", ""},
                                           {"1213", "12/13", "13"},
+                                          {"32", "32", "32"},
+                                          {"0101a5", "01/01/a5", "a5"},
                                           {"010185", "01/01/1985", ""},
                                           {"010120", "01/01/20", ""},
                                           {"31/12/2024", "31/12/2024", ""}}) {
