@@ -3,6 +3,7 @@
 #include "session/helpers/Database.h"
 #include "session/location/AdministratorPassword.h"
 #include "session/location/DatabaseLocation.h"
+#include "session/windows/Wyxin2.h"
 #include "support/CompanyTest.h"
 #include "support/FirebirdServer.h"
 #include "support/Widgets.h"
@@ -59,6 +60,38 @@ TEST_F(Location, ASessionCreatesAMissingUserDatabase)
     TTabXForm fresh;
     EXPECT_THAT(user.read(), ElementsAre("Effettuata creazione data base"));
     EXPECT_TRUE(EsisteTabellaInDatabase("TABSCRIPT", fresh.IBDatabaseUser));
+}
+
+TEST_F(Location, ANamelessDatabaseIsCreatedOnceInTheCurrentFolder)
+{
+    db::Connection connection;
+    ASSERT_TRUE(ApriDatabase(connection, {}, {}));
+    EXPECT_EQ(connection.settings().database, "archivio.fdb");
+    EXPECT_THAT(user.read(), ElementsAre("Effettuata creazione data base"));
+    EXPECT_EQ(
+        db::Transaction(connection)
+            .scalar("select MON$PAGE_SIZE || ' ' || MON$SQL_DIALECT || ' ' || trim(RDB$CHARACTER_SET_NAME) "
+                    "from MON$DATABASE cross join RDB$DATABASE")
+            .text(),
+        "4096 3 WIN1252");
+
+    db::Connection again;
+    ASSERT_TRUE(ApriDatabase(again, installation.path(), "archivio.fdb"));
+    EXPECT_THAT(user.read(), IsEmpty());
+}
+
+TEST_F(Location, ThePromptRemembersWhichButtonClosedIt)
+{
+    for (auto [button, answer] : {std::pair{"OKBtn", ui::Answer::Ok}, {"CancelBtn", ui::Answer::Cancel}}) {
+        TWyxIn2Form prompt(nullptr);
+        prompt.Esito = ui::Answer::No;
+        onNextDialog([&, button = button](QWidget* shown) {
+            EXPECT_EQ(shown->focusWidget(), prompt.Edit1);
+            click(shown, button);
+        });
+        EXPECT_EQ(prompt.showModal(), answer);
+        EXPECT_EQ(prompt.Esito, answer) << button;
+    }
 }
 
 } // namespace
