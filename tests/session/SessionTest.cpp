@@ -1,4 +1,5 @@
 #include "platform/files/Files.h"
+#include "platform/ui/Actions.h"
 #include "session/OpenSession.h"
 #include "support/CompanyTest.h"
 
@@ -73,6 +74,26 @@ TEST_F(Session, CommitsPendingWorkWhenItEnds)
 {
     openSession(1)->IBTransaction1.execute("insert into LINEE (NOME) values ('A')");
     EXPECT_THAT(rows("select NOME from LINEE"), ElementsAre("A"));
+}
+
+TEST_F(Session, EachActionSeesWhatOtherStationsCommitted)
+{
+    EXPECT_EQ(session().ValoreTabX("K"), "");
+    EXPECT_EQ(session().CaricaParametro("P"), "");
+
+    db::Transaction company(otherWorkstation());
+    company.execute("insert into TABX (CODICE, NOME, TESTO) values (gen_id(CODICETABXCOUNTER, 1), 'K', 'k')");
+    company.commit();
+    db::Connection userDatabase(installation.users());
+    db::Transaction users(userDatabase);
+    users.execute("insert into TABVANTILE (UTENTE, INTESTAZIONE, PARAMETRO, VALORE) "
+                  "values ('1', 'Pelletteria Esempio', 'P', 'p')");
+    users.commit();
+
+    ui::guarded([&] {
+        EXPECT_EQ(session().ValoreTabX("K"), "k");
+        EXPECT_EQ(session().CaricaParametro("P"), "p");
+    });
 }
 
 TEST_F(Session, SettingsFollowTheirScope)
