@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
+#include "session/OpenSession.h"
 #include "session/helpers/Database.h"
 #include "session/location/AdministratorPassword.h"
 #include "session/location/DatabaseLocation.h"
@@ -57,8 +58,10 @@ TEST_F(Location, ASharesPathIsTheServers)
 TEST_F(Location, ASessionCreatesAMissingUserDatabase)
 {
     TDirectory::Delete(installation.path("user"));
+    EXPECT_EQ(openSession(1), nullptr);
+    EXPECT_THAT(user.read(), ElementsAre("Effettuata creazione data base",
+                                         "Il database utenti non contiene alcun utente"));
     TTabXForm fresh;
-    EXPECT_THAT(user.read(), ElementsAre("Effettuata creazione data base"));
     EXPECT_TRUE(EsisteTabellaInDatabase("TABSCRIPT", fresh.IBDatabaseUser));
 }
 
