@@ -125,9 +125,9 @@ TEST_F(Session, ParameterRowsReachTheMemoryTable)
     EXPECT_FALSE(session().ScriviParametroInTabX(key, {}));
     EXPECT_FALSE(session().AggiungiParametroInTabX({"533", "", "P"}, {}));
     EXPECT_TRUE(
-        session().AggiungiParametroInTabX(key, {.number = "1,5", .text = "d'oro", .date = "02/03/2024"}));
+        session().AggiungiParametroInTabX(key, {.number = "1,5", .text = "d'oro", .date = "25/03/2024"}));
     EXPECT_THAT(rows("select TIPO, NUMERO, TESTO, DATA, UTENTE from TABX"),
-                ElementsAre("TBX|1,5|d´oro|02/03/2024|1"));
+                ElementsAre("TBX|1,5|d´oro|25/03/2024|1"));
     EXPECT_FALSE(session().CaricaParametroDaTabX(key));
 
     for (auto [values, text] :
