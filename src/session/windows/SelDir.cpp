@@ -63,7 +63,7 @@ TSelDirForm::TSelDirForm(QWidget* owner, const QString& CartellaIniziale)
         [this](const QString& loaded) {
             const QModelIndex current = DirectoryListBoxSelDir->currentIndex();
             if (folders_->filePath(current).startsWith(loaded))
-                DirectoryListBoxSelDir->scrollTo(current);
+                DirectoryListBoxSelDir->scrollTo(current, QAbstractItemView::PositionAtCenter);
         },
         Qt::QueuedConnection);
 }
@@ -73,7 +73,8 @@ void TSelDirForm::showFolder(const QString& path)
     const QModelIndex index = folders_->index(path);
     DirectoryListBoxSelDir->setCurrentIndex(index);
     DirectoryListBoxSelDir->expand(index);
-    DirectoryListBoxSelDir->scrollTo(index);
+    // In the middle, so that the operator sees both where it lies and what it holds.
+    DirectoryListBoxSelDir->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 bool TSelDirForm::mayClose(ui::Answer answer)
