@@ -9,6 +9,8 @@
 #include "support/CompanyTest.h"
 #include "support/Widgets.h"
 
+#include <QTreeView>
+
 namespace torvi::test {
 namespace {
 
@@ -82,6 +84,21 @@ TEST_F(Windows, EachButtonGivesItsAnswer)
     EXPECT_EQ(question.showModal(), Answer::Cancel);
 }
 
+TEST_F(Windows, ThePickerGivesTheFolderThatWasChosen)
+{
+    installation.folder("Lay/Base");
+    TSelDirForm picker(nullptr, installation.path("LAY"));
+    onNextDialog([](QWidget* shown) {
+        auto* folders = child<QTreeView>(shown, "DirectoryListBoxSelDir");
+        ASSERT_TRUE(eventually([&] { return folders->model()->hasChildren(folders->currentIndex()); }));
+        takePicture(shown, "dialog-picker");
+        press(shown, Qt::Key_Down);
+        click(shown, "ButtonOk");
+    });
+    EXPECT_EQ(picker.showModal(), Answer::Ok);
+    EXPECT_EQ(picker.PercorsoSelezionato, installation.path("Lay/Base"));
+}
+
 TEST_F(Windows, ANoticeMayAskForThePassword)
 {
     session().TransazioneUser.execute("update UTENTI set PWDUTENTE = 'Abc'");
@@ -98,6 +115,11 @@ TEST_F(Windows, ANoticeMayAskForThePassword)
     });
     notice.showModal();
     EXPECT_THAT(user.read(), ElementsAre("E' necessario inserire la password", "Password errata"));
+
+    session().TransazioneUser.execute("update UTENTI set PWDUTENTE = null");
+    onNextDialog([](QWidget* shown) { click(shown, "ButtonOk"); });
+    EXPECT_EQ(notice.showModal(), Answer::Cancel) << "a user without a password passes";
+    EXPECT_THAT(user.read(), IsEmpty());
 }
 
 TEST_F(Windows, TheProgressFrameIsCentredEvenOnASmallParent)
