@@ -68,5 +68,20 @@ TEST_F(Locks, ASituationPassesToTheNextUserOnRelease)
     EXPECT_EQ(scalar("select count(*) from SEMAFORI_SITUAZIONI").integer(), 1);
 }
 
+TEST_F(Locks, AStructureThatAnotherStationIsCreatingIsReported)
+{
+    TSemaforiSituazioni semaphores(session().IBDatabase1, 1);
+    {
+        db::Transaction theirs(otherWorkstation());
+        theirs.execute("create table SEMAFORI_LOG (ID integer)");
+        const auto failure = semaphores.VerificaStrutturaSemafori();
+        ASSERT_TRUE(failure);
+        const QString step = "Fallita creazione tabella SEMAFORI_LOG\r";
+        EXPECT_TRUE(failure->startsWith(step) && failure->size() > step.size()) << *failure;
+    }
+    EXPECT_EQ(semaphores.VerificaStrutturaSemafori(), std::nullopt);
+    EXPECT_TRUE(semaphores.OccupaSituazione("S", "a"));
+}
+
 } // namespace
 } // namespace torvi::test
