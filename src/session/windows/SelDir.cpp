@@ -57,19 +57,24 @@ TSelDirForm::TSelDirForm(QWidget* owner, const QString& CartellaIniziale)
 
     ui::onAction(DirveComboBoxSelDir, &QComboBox::textActivated, this,
                  [this](const QString& root) { showFolder(root); });
-    // Folders are read in the background, and each one that arrives pushes the chosen one down.
+    // Folders are read in the background, and each one that arrives pushes the chosen one down, until the
+    // chosen one's own contents are in. Later on, the operator is browsing, and the list stays where it is.
     connect(
         folders_, &QFileSystemModel::directoryLoaded, this,
         [this](const QString& loaded) {
-            const QModelIndex current = DirectoryListBoxSelDir->currentIndex();
-            if (folders_->filePath(current).startsWith(loaded))
-                DirectoryListBoxSelDir->scrollTo(current, QAbstractItemView::PositionAtCenter);
+            const QString current = folders_->filePath(DirectoryListBoxSelDir->currentIndex());
+            if (settled_ || !current.startsWith(loaded))
+                return;
+            DirectoryListBoxSelDir->scrollTo(DirectoryListBoxSelDir->currentIndex(),
+                                             QAbstractItemView::PositionAtCenter);
+            settled_ = loaded == current;
         },
         Qt::QueuedConnection);
 }
 
 void TSelDirForm::showFolder(const QString& path)
 {
+    settled_ = false;
     const QModelIndex index = folders_->index(path);
     DirectoryListBoxSelDir->setCurrentIndex(index);
     DirectoryListBoxSelDir->expand(index);

@@ -22,6 +22,7 @@ private:
     void showFolder(const QString& path);
 
     QFileSystemModel* folders_;
+    bool settled_ = false; ///< The folder shown has been read, and placed in the middle.
     QComboBox* DirveComboBoxSelDir = ui::named<QComboBox>("DirveComboBoxSelDir");
     QTreeView* DirectoryListBoxSelDir;
 };
