@@ -112,8 +112,13 @@ TEST_F(Files, CsvReplacesInsteadOfQuotingAndReportsAFullDisk)
     csv.ApriFileScrittura(false);
     csv.ImpostaCampo(3, "a;b\r\nc\n\"d\"");
     csv.ScriviRiga();
+    csv.ScriviRiga();
+    EXPECT_EQ(csv.NumeroRighe, 2);
     csv.ChiudiFile();
-    EXPECT_EQ(files::read(csv.NomeFile), "old\r\n;;;a,b c \"d\"\r\n");
+    EXPECT_EQ(files::read(csv.NomeFile), "old\r\n;;;a,b c \"d\"\r\n;;;a,b c \"d\"\r\n")
+        << "the row stays filled";
+    csv.ApriFileScrittura(false);
+    EXPECT_EQ(csv.NumeroRighe, 0);
 
     csv.NomeFile = "/dev/full";
     csv.ApriFileScrittura(true);
