@@ -98,6 +98,7 @@ TEST_F(SampleConversion, GoesFromDrawingsToCheckedLayouts)
     EXPECT_THAT(run(batch, "ButtonElaboraLAY"),
                 ElementsAre(HasText("segnalazioni"), "Elaborazione completata"));
     EXPECT_THAT(statuses(), testing::Each("Elaborato"));
+    takePicture(window, "conversion");
     EXPECT_THAT(textOf(batch, "MemoRiepilogo"),
                 HasText("   - Totale bolle analizzate: 4\n   - Totale bolle con segnalazione: 1\n"));
     EXPECT_EQ(scalar("select count(*) from LOG_ELAB_LAY where DATAORA is not null"), 5);
