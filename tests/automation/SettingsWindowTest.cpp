@@ -92,10 +92,16 @@ TEST_F(SettingsWindow, StaysOpenWhenAWriteFails)
     auto lock = lockWith("update TABX set TESTO = 'C'");
     click(window, "ButtonOk");
     EXPECT_THAT(user.read(), ElementsAre(HasText("Impossibile salvare le impostazioni")));
+    // The writes stop at the failed one: the history folder comes before the prefixes, the work folder after.
+    EXPECT_THAT(
+        rows("select NOME from TABX where NOME in ('AcqFileOrd_DirStorico', 'ConvDxf_DirFileLavoro')"),
+        ElementsAre("AcqFileOrd_DirStorico"));
 
     lock->commit();
     click(window, "ButtonOk");
+    EXPECT_TRUE(eventually([&] { return !window; }));
     EXPECT_EQ(scalar("select TESTO from TABX where NOME = 'AcqFileOrd_PrefissiArt'"), "B");
+    EXPECT_EQ(scalar("select TESTO from TABX where NOME = 'Atom_TempoElabBolla'"), "30");
 }
 
 } // namespace

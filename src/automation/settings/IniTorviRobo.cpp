@@ -60,6 +60,11 @@ constexpr PathSetting pathSettings[] = {
      &Module::GetAtom_DirSelectedOrder, &Module::SetAtom_DirSelectedOrder},
 };
 
+const PathSetting& settingOf(const QString& edit)
+{
+    return *std::ranges::find_if(pathSettings, [&](const PathSetting& each) { return edit == each.edit; });
+}
+
 QLineEdit* editOf(const QWidget* window, const PathSetting& setting)
 {
     return window->findChild<QLineEdit*>(setting.edit);
@@ -90,8 +95,7 @@ void pickProgramInto(QLineEdit* edit)
 void addPaths(QFormLayout* page, std::initializer_list<QString> editNames)
 {
     for (const QString& name : editNames) {
-        const PathSetting& setting =
-            *std::ranges::find_if(pathSettings, [&](const PathSetting& each) { return name == each.edit; });
+        const PathSetting& setting = settingOf(name);
         auto* edit = ui::named<QLineEdit>(name);
         QPushButton* button = asCaption(ui::button(QString(name).replace("Edit", "Button"), setting.caption),
                                         setting.isProgram ? QStyle::SP_FileIcon : QStyle::SP_DirOpenIcon);
@@ -223,15 +227,35 @@ bool TIniTorviRoboForm::refuse(QWidget* control, const QString& message)
 
 bool TIniTorviRoboForm::save()
 {
-    const auto savePath = [this](const PathSetting& setting) {
-        return (module().*setting.set)(editOf(this, setting)->text());
+    const auto path = [this](const char* edit) {
+        return [this, &setting = settingOf(edit)] {
+            return (module().*setting.set)(editOf(this, setting)->text());
+        };
     };
-    return std::ranges::all_of(pathSettings, savePath) &&
-           module().SetAcqFileOrd_LineaOrdCli(Pg1_ComboLineaOrdCli->currentText()) &&
-           module().SetAcqFileOrd_DataInizioOrd(StringaInData(Pg1_EditDataInizioOrd->text())) &&
-           module().SetAcqFileOrd_FlagSoloOrdImp(Pg1_CheckSoloOrdImp->isChecked()) &&
-           module().SetAcqFileOrd_PrefissiArt(Pg1_EditPrefissiArt->text()) &&
-           module().SetAtom_TempoElabBolla(Pg3_SpinTempoLimiteElabLay->value());
+    // Each write commits; the first that fails stops the rest, and the operator is told.
+    const std::function<bool()> writes[] = {
+        path("Pg1_EditDirOrigine"),
+        path("Pg1_EditDirDestinazione"),
+        path("Pg1_EditDirStorico"),
+        [this] { return module().SetAcqFileOrd_LineaOrdCli(Pg1_ComboLineaOrdCli->currentText()); },
+        [this] { return module().SetAcqFileOrd_DataInizioOrd(StringaInData(Pg1_EditDataInizioOrd->text())); },
+        [this] { return module().SetAcqFileOrd_FlagSoloOrdImp(Pg1_CheckSoloOrdImp->isChecked()); },
+        [this] { return module().SetAcqFileOrd_PrefissiArt(Pg1_EditPrefissiArt->text()); },
+        path("Pg2_EditDirFileLavoro"),
+        path("Pg2_EditDirFileLavoroBase"),
+        path("Pg2_EditProgrammaConverter"),
+        path("Pg3_EditAtomOrders"),
+        path("Pg3_EditAtomArticles"),
+        path("Pg3_EditAtomProcessedOrders"),
+        path("Pg3_EditAtomFailedOrders"),
+        path("Pg3_EditAtomLayouts"),
+        path("Pg3_EditAtomSelectedOrder"),
+        [this] { return module().SetAtom_TempoElabBolla(Pg3_SpinTempoLimiteElabLay->value()); },
+        path("Pg2_EditDirStoSHC"),
+        path("Pg2_EditDirStoLAY"),
+        path("Pg1_EditDirArtNoCommesse"),
+    };
+    return std::ranges::all_of(writes, [](const auto& write) { return write(); });
 }
 
 void ShowIniTorviRoboForm(int userNumber, int windowKey)
