@@ -12,9 +12,14 @@ constexpr char settings[] = "ShowIniTorviRoboFormX";
 
 class EntryPoints : public SampleCompanyTest {
 protected:
-    int connections()
+    static constexpr char attachments[] = "select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0";
+
+    int connections() { return scalar(attachments).integer(); }
+
+    int userConnections()
     {
-        return scalar("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0").integer();
+        db::Connection users(installation.users());
+        return db::Transaction(users).scalar(attachments).integer() - 1;
     }
 };
 
@@ -47,9 +52,11 @@ TEST_F(EntryPoints, EachCallHasItsOwnWindowAndSessionUntilItCloses)
 
 TEST_F(EntryPoints, AMissingUserOpensNothing)
 {
+    const int before = userConnections();
     EXPECT_FALSE(openEntryPoint(settings, 99));
     EXPECT_THAT(user.read(), ElementsAre("Utente 99 non trovato"));
     EXPECT_FALSE(TFile::Exists("archivio.fdb"));
+    EXPECT_EQ(userConnections(), before);
 }
 
 TEST_F(EntryPoints, AMissingCompanyIsCreatedEmptyAndOpensNothing)
@@ -79,8 +86,10 @@ TEST_F(EntryPoints, AnUnreachableServerOpensNothing)
     installation.write(
         "dati/dati.ini",
         text::format("[CONFIG]\nNome Server=127.0.0.1/%d\nPercorsoDatabase=/dati", freePort()).toUtf8());
+    const int before = userConnections();
     EXPECT_FALSE(openEntryPoint(settings));
     EXPECT_THAT(user.read(), ElementsAre("Errore apertura archivio"));
+    EXPECT_EQ(userConnections(), before);
 }
 
 TEST_F(EntryPoints, AWindowThatCannotBeBuiltLeavesNoConnection)
