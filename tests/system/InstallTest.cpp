@@ -36,8 +36,15 @@ QString runBareHost(const QString& folder)
 {
     const QString program = files::join(folder, "bare-host");
     QFile::copy(QCoreApplication::applicationDirPath() + "/test-bare-host", program);
+    // Nothing for the library; only what a sanitizing build tells its checker.
+    QProcessEnvironment nothing;
+    const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : ours.keys()) {
+        if (name.endsWith(u"SAN_OPTIONS"))
+            nothing.insert(name, ours.value(name));
+    }
     QProcess host;
-    host.setProcessEnvironment(QProcessEnvironment());
+    host.setProcessEnvironment(nothing);
     host.setWorkingDirectory(QDir::tempPath());
     host.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments = {"-platform", "offscreen"};
