@@ -84,6 +84,19 @@ TEST_F(SettingsWindow, ReportsTheFirstFaultAndSavesNothing)
     EXPECT_THAT(rows("select NOME from TABX"), IsEmpty());
 }
 
+TEST_F(SettingsWindow, ClearsALineThatIsNoLongerThere)
+{
+    sql("insert into LINEE (NOME, TIPO) values ('OC1', 'ORDC')");
+    setSetting("AcqFileOrd_LineaOrdCli", "CHIUSA");
+    setSetting("Atom_TempoElabBolla", "0");
+    open();
+    EXPECT_EQ(child<QComboBox>(window, "Pg1_ComboLineaOrdCli")->currentIndex(), -1);
+    EXPECT_EQ(textOf(window, "Pg3_SpinTempoLimiteElabLay"), "30");
+    click(window, "ButtonOk");
+    EXPECT_TRUE(eventually([&] { return !window; }));
+    EXPECT_EQ(scalar("select TESTO from TABX where NOME = 'AcqFileOrd_LineaOrdCli'"), "");
+}
+
 TEST_F(SettingsWindow, StaysOpenWhenAWriteFails)
 {
     setSetting("AcqFileOrd_PrefissiArt", "A");
