@@ -81,7 +81,7 @@ QString TTabXForm::pathSetting(const QString& name, Scope scope)
 {
     const QString stored = ValoreTabX(name, scope);
     const QString typed = QString(stored).replace(u'´', u'\'');
-    return typed != stored && !exists(stored) && exists(typed) ? typed : stored;
+    return exists(stored) ? stored : typed;
 }
 
 db::Value TTabXForm::ValoreGeneratore(const QString& name)

@@ -91,7 +91,7 @@ public:
     QString ValoreTabXUserCheckGen(const QString& name);
     bool isOn(const QString& name, Scope scope = Scope::Company) { return ValoreTabX(name, scope) == u"1"; }
     /// A setting that names a file or a folder. Its apostrophes are stored as "´": when no such path exists,
-    /// and the one with apostrophes does, that one is meant.
+    /// the one with apostrophes is meant, and that is the one that a message names.
     QString pathSetting(const QString& name, Scope scope = Scope::Company);
     /// The generator's next value, to read as `.integer()` or `.text()`.
     db::Value ValoreGeneratore(const QString& name);

@@ -61,6 +61,10 @@ TEST_F(ProductModule, FindsAFolderWithAnApostropheThatIsStoredWithAnAccent)
 
     const QString accented = installation.folder("l´archivio");
     EXPECT_EQ(module.GetAtom_DirLayouts(), accented);
+
+    // A folder that is not there yet is named as the operator typed it.
+    EXPECT_TRUE(module.SetAtom_DirLayouts(installation.path("dell'anno/")));
+    EXPECT_EQ(module.GetAtom_DirLayouts(), installation.path("dell'anno/"));
 }
 
 TEST_F(ProductModule, GivesAWindowTheIconOnlyWhenTheFileIsThere)
