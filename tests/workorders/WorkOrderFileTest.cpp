@@ -13,6 +13,7 @@ TEST(WorkOrderFile, NormalisesQuotesAndLineEnds)
     for (auto [received, normalised] : {std::pair{"a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},
                                         {"a;\"b\r\nc\nd\re\";f\n", "a;b c d e;f\r\n"},
                                         {"\"a;b\";\"\"\r\n\r\n", "a;b;\r\n\r\n"},
+                                        {"\"a\n\nb\r\rc\r\n\nd\n\"", "a b  c d \r\n"},
                                         {"", ""}})
         EXPECT_EQ(NormalizzaFile(received), normalised) << received;
 }

@@ -110,16 +110,32 @@ CustomerOrder readOrder(const std::optional<Line>& firstWorkOrder)
     return {firstWorkOrder->EstraiCampoRecord(orderNumberField), *date};
 }
 
+/// A break that the customer typed into a quoted text. A CR or LF followed by LF is dropped, any other
+/// becomes one blank: CR LF and LF LF are one blank each, CR CR two.
+QString joinedLines(QStringView quoted)
+{
+    QString joined;
+    joined.reserve(quoted.size());
+    for (qsizetype at = 0; at < quoted.size(); ++at) {
+        const QChar character = quoted[at];
+        if (character != u'\r' && character != u'\n')
+            joined += character;
+        else if (at + 1 == quoted.size() || quoted[at + 1] != u'\n')
+            joined += u' ';
+    }
+    return joined;
+}
+
 } // namespace
 
 QString NormalizzaFile(const QString& content)
 {
-    QStringList pieces = QString(content).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'"');
+    QStringList pieces = content.split(u'"');
     if (pieces.size() % 2 == 0)
         throw Error("Ci sono virgolette aperte e mai chiuse");
     for (qsizetype quoted = 1; quoted < pieces.size(); quoted += 2)
-        pieces[quoted].replace(u'\n', u' ');
-    QString lines = pieces.join(QString());
+        pieces[quoted] = joinedLines(pieces[quoted]);
+    QString lines = pieces.join(QString()).replace("\r\n", "\n").replace(u'\r', u'\n');
     if (!lines.isEmpty() && !lines.endsWith(u'\n'))
         lines += u'\n';
     return lines.replace("\n", "\r\n");
