@@ -52,6 +52,22 @@ TEST_F(CustomerPrices, FollowBandQuantityDateAndAgent)
     EXPECT_EQ(terms({"SEDE", day}), "own 99 0 0");
 }
 
+TEST_F(CustomerPrices, AreSelectableFromTheCompanysProcedures)
+{
+    const auto terms = [&](const QString& call) {
+        return rows("select PREZZONETTO, SCONTODUE, PROVVIGIONE from " + call).join(';');
+    };
+    const auto discounted = [&](int band) {
+        return rows("select round(PREZZOSCONTATO, 4) from TROVAPREZZICONSCONTI(:band, 'A', '0', 1, :day)",
+                    {{"band", band}, {"day", day}})
+            .join(';');
+    };
+    EXPECT_EQ(discounted(3), "11,1105");
+    EXPECT_EQ(discounted(4), "-1");
+    EXPECT_EQ(terms("TROVAPREZZICONSCONTIAGE(3, 'A', '0', 1, '2024-03-15', 5)"), "12,345|10|7,5");
+    EXPECT_EQ(terms("TROVAPREZZICONSCONTIAGEPV('FILIALE', 'A', '0', 100, '2024-03-15', -1)"), "11|0|2");
+}
+
 TEST_F(CustomerPrices, ComeFromWhicheverProcedureTheCompanyHas)
 {
     sql("drop procedure TROVAPREZZICONSCONTIAGEPV");

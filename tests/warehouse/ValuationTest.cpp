@@ -37,6 +37,28 @@ TEST(Valuation, WalksTheMovingAverageThroughNegativeStock)
     }
 }
 
+TEST(Valuation, AveragesThePeriodOnlyOverAStockAboveTheLeastQuantity)
+{
+    Movement openingRow = load(50, 1);
+    openingRow.kind = Movement::Kind::Opening;
+    Movement unaveraged = load(10, 100);
+    unaveraged.updatesAverage = false;
+    const struct {
+        const char* name;
+        OpeningStock opening;
+        Movements movements;
+        double expected;
+    } cases[] = {
+        {"opening and loads", {10, 5}, {load(10, 7), unload(15)}, 6},
+        {"only loads that update the average", {10, 5}, {unaveraged, openingRow, load(10, 7)}, 6},
+        {"no stock left", {-10, 5}, {load(10, 8)}, 0},
+        {"negative", {-10, 5}, {load(5, 8)}, 0},
+        {"to the last decimal", {-0.3, 5}, {load(0.1, 8), load(0.2, 8)}, 0},
+    };
+    for (const auto& [name, opening, movements, expected] : cases)
+        EXPECT_DOUBLE_EQ(periodAverage(opening, movements, 0).price, expected) << name;
+}
+
 TEST(Valuation, WeighsTheOpeningRowsOfTheDay)
 {
     const QDate day(2024, 1, 1);
