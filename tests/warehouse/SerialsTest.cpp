@@ -60,10 +60,15 @@ TEST_F(Serials, CountCloseAndReportTheFirstAnomaly)
             }
             expected << each.expected;
         }
-        recalculate();
-        EXPECT_EQ(rows("select QCAR_TMP, QCAR, CAR_CHIUSO, QSCAR_TMP, QSCAR, SCAR_CHIUSO, ULTIMA_ANOMALIA "
-                       "from SERIALI order by ID"),
-                  expected);
+        // Again without new movements: what was closed and locked is read back as it was written.
+        for (int pass = 1; pass <= 2; ++pass) {
+            recalculate();
+            EXPECT_EQ(
+                rows("select QCAR_TMP, QCAR, CAR_CHIUSO, QSCAR_TMP, QSCAR, SCAR_CHIUSO, ULTIMA_ANOMALIA "
+                     "from SERIALI order by ID"),
+                expected)
+                << pass;
+        }
     }
 }
 
