@@ -106,6 +106,37 @@ TEST_F(Leather, UnloadsSingleHidesAtOnceAndLeavesNoEmptyNote)
                 ElementsAre("0001|1|1|2|<SFRIDO:0,4>", "0002|1|1|5|<SFRIDO:0>"));
 }
 
+TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
+{
+    atRemnantStation(station, [this](QWidget* remnants) {
+        click(remnants, "CheckPelleSingola");
+        scan(remnants, "%BL00001001");
+        giveResidual(remnants, "PL000001", "3"); // more than came in: it was measured badly on arrival
+    });
+    issueReturn(station, "PL000001");
+    atRemnantStation(station, [this](QWidget* remnants) {
+        scan(remnants, "PL000002");
+        giveResidual(remnants, "PL000002", "0,5");
+        giveResidual(remnants, "PL000003", "1");
+        user.willAnswer(ui::Answer::Yes);
+        click(remnants, "ButtonSettaZeroNoPelle");
+    });
+    issueReturn(station, "%BL00001003");
+    issueReturn(station, "%BL00001003");
+    EXPECT_THAT(user.read(), ElementsAre("Scarico pelle completato", "DDT reso creato", "Completato",
+                                         "Procedo allo scarico pelli consumate?", "Scarico pelli completato",
+                                         "DDT reso creato", "Nessun articolo trovato"));
+
+    const QString received = "select SERIALE, QUANTITAINCIFRE from RIGHEDDTCAR order by SERIALE";
+    const QString consumedAndReturned =
+        "select R.SERIALE, sum(R.QUANTITAINCIFRE) from RIGHEDDT R join DDT D on D.ID = R.CODICEDOCUMENTO "
+        "where D.LINEA in ('SCAPEL', 'RESOPEL') and R.SERIALE <> '' group by R.SERIALE order by R.SERIALE";
+    EXPECT_EQ(rows(consumedAndReturned), rows(received));
+    EXPECT_THAT(rows("select SERIALE from SERIALI where QCAR <> QSCAR"), IsEmpty());
+    EXPECT_THAT(rows("select distinct QUANTITAPRESENTE from PROGMAG where ESTENSIONE is null"),
+                ElementsAre("0"));
+}
+
 TEST_F(Leather, SettingsAreSavedOnAnyCloseAndCountAtOnce)
 {
     unloadElsewhere("PL000001", {});
