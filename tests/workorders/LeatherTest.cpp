@@ -106,6 +106,34 @@ TEST_F(Leather, UnloadsSingleHidesAtOnceAndLeavesNoEmptyNote)
                 ElementsAre("0001|1|1|2|<SFRIDO:0,4>", "0002|1|1|5|<SFRIDO:0>"));
 }
 
+TEST_F(Leather, AHideThatAnotherStationIsUnloadingIsLeftToIt)
+{
+    // The other station has written its unload row, and not yet committed it.
+    db::Transaction elsewhere(otherWorkstation());
+    elsewhere.execute("update SERIALI set SERIALE = SERIALE where SERIALE in ('PL000001', 'PL000002')");
+    elsewhere.execute("insert into DDT (ID, LINEA) values (next value for IDDDTCOUNTER, 'SCAPEL')");
+    elsewhere.execute("insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE) "
+                      "select gen_id(IDDDTCOUNTER, 0), 1, CODICEARTICOLO, SERIALE from SERIALI "
+                      "where SERIALE = 'PL000001'");
+    atRemnantStation(station, [&](QWidget* remnants) {
+        scan(remnants, "%BL00001001");
+        giveResidual(remnants, "PL000002", "1");
+        giveResidual(remnants, "PL000003", "1");
+        giveResidual(remnants, "PL000001", "1");
+        user.willAnswer(ui::Answer::Yes);
+        click(remnants, "ButtonSettaZeroNoPelle");
+        click(remnants, "CheckPelleSingola");
+        scan(remnants, "%BL00001001");
+        giveResidual(remnants, "PL000001", "1");
+        elsewhere.commit();
+        giveResidual(remnants, "PL000001", "1");
+    });
+    EXPECT_THAT(user.read(), testing::IsSupersetOf({"Seriale PL000001 in scarico su un'altra postazione",
+                                                    "Seriale PL000002 in scarico su un'altra postazione",
+                                                    "Seriale PL000001 già scaricato"}));
+    EXPECT_THAT(rowsOnLine("SCAPEL", "SERIALE"), ElementsAre("PL000001", "PL000003", "PL000004"));
+}
+
 TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
 {
     atRemnantStation(station, [this](QWidget* remnants) {

@@ -140,7 +140,7 @@ bool Remnants::ScaricoPelli()
     note.assignCustomer();
     bool hasRows = false;
     for (const TPelliRecord& hide : hides) {
-        if (note.tryAddRow(unloadRow(hide))) {
+        if (claim(hide.serial) && note.tryAddRow(unloadRow(hide))) {
             note.commit();
             hasRows = true;
         }
@@ -159,7 +159,7 @@ bool Remnants::unloadSingle(const db::Record& hide, double residual)
     }
 
     leather::LeatherNote note(session_, leather::unloadNote);
-    if (!note.isOpen())
+    if (!note.isOpen() || !claim(entry.serial))
         return false;
     try {
         note.assignCustomer();
@@ -170,6 +170,23 @@ bool Remnants::unloadSingle(const db::Record& hide, double residual)
     }
     takeOutOfStock(note.id());
     return true;
+}
+
+bool Remnants::claim(const QString& serial) const
+{
+    try {
+        session_->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
+                                       {{"serial", serial}});
+    } catch (const db::DatabaseError& error) {
+        if (!error.isLockConflict())
+            throw;
+        ui::warn(text::format("Seriale %s in scarico su un'altra postazione", serial));
+        return false;
+    }
+    if (!IsPelleScaricata(serial))
+        return true;
+    ui::warn(text::format("Seriale %s già scaricato", serial));
+    return false;
 }
 
 void Remnants::takeOutOfStock(int noteId)

@@ -53,6 +53,9 @@ public:
 private:
     Remnants(SessionCell session, QString number, QDate date);
     bool isPending(const QString& serial) const { return !ContienePelle(serial) && !wasUnloaded(serial); }
+    /// Holds the hide until its unload row is committed, so that two stations never both unload it. False,
+    /// and the operator is told, when another station has it or has unloaded it already.
+    bool claim(const QString& serial) const;
     void takeOutOfStock(int noteId);
 
     SessionCell session_;
