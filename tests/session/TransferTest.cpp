@@ -4,6 +4,7 @@
 #include "support/CompanyTest.h"
 #include "support/FileServer.h"
 
+#include <QDir>
 #include <QTcpServer>
 
 namespace torvi::test {
@@ -67,14 +68,46 @@ TEST_F(Transfer, SendsListsFetchesAndDeletesInBothModes)
 
 TEST_F(Transfer, EachModeTreatsFailuresInItsOwnWay)
 {
+    installation.folder("remoto/esiste");
+    installation.folder("remoto/sparita");
+    installation.write("remoto/rotto.cut", "la prima metà");
+    installation.write("invio/esiste");
     ASSERT_TRUE(web.Connetti(log));
-    lines.clear();
-    web.EliminaDir("manca");
-    EXPECT_THAT(errorOf([&] { web.EliminaFile("manca"); }), HasText("550"));
-    EXPECT_THAT(errorOf([&] { web.CambiaDir("manca", log); }), HasText("550"));
-    EXPECT_THAT(lines, ElementsAre("RemoveDir failed", "Delete failed", "ChangeDir failed"));
-    EXPECT_EQ(web.currentFolder(), "/");
+    struct Case {
+        std::function<void()> operation;
+        QStringList logged;
+        const char* error; ///< Null when the failure is ignored.
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {[&] { web.EliminaDir("manca"); }, {"RemoveDir failed"}, nullptr},
+             {[&] { web.EliminaFile("manca"); }, {"Delete failed"}, "550"},
+             {[&] { web.CambiaDir("manca", log); }, {"ChangeDir failed"}, "550"},
+             {[&] { web.CreaDir("esiste", log); }, {"MakeDir failed"}, "550"},
+             {[&] { web.ScaricaFile("rotto.cut", local); },
+              {"Download failed"},
+              "Trasferimento non riuscito"},
+             {[&] { web.InviaFiles(installation.path("invio/"), "*", log); },
+              {"Trasferimento esiste", "Allocate failed", "Upload failed"},
+              "550"},
+             {[&] {
+                  web.CambiaDir("sparita", log);
+                  QDir(installation.path("remoto/sparita")).removeRecursively();
+                  web.ElencoFile();
+              },
+              {"List failed"},
+              "550"},
+         }) {
+        lines.clear();
+        const QString error = errorOf(each.operation);
+        EXPECT_EQ(lines, each.logged);
+        if (each.error)
+            EXPECT_THAT(error, HasText(each.error)) << each.logged.last();
+        else
+            EXPECT_EQ(error, "(no error)") << each.logged.last();
+    }
+    EXPECT_THAT(files::list(local), IsEmpty());
 
+    web.CambiaDir("/", log);
     web.Modo = Mode::Traced;
     web.EliminaFile("manca");
     EXPECT_THAT(errorOf([&] { web.EliminaDir("manca"); }), HasText("550"));

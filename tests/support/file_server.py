@@ -19,9 +19,12 @@ class Ftp(FTPHandler):
     auth_failed_timeout = 0
 
     def ftp_NLST(self, path):
-        if not os.listdir(path):
+        if os.path.isdir(path) and not os.listdir(path):
             return self.respond("550 No files found.")
         return super().ftp_NLST(path)
+
+    def ftp_ALLO(self, line):
+        return self.respond("502 Command not implemented.")
 
     def ftp_SIZE(self, path):
         if path.endswith(".cut"):
