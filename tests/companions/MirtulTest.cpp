@@ -31,6 +31,19 @@ protected:
         return AvviaRicercaEsterna(search, 1);
     }
 
+    /// Described by its name in FORNITO, and searched there.
+    static TQZVCampoRic& addSupplier(TQZVRicerca& to)
+    {
+        TQZVCampoRic& supplier = to.CampiRic.AggiungiCampoRic("FORNITORE");
+        TQZVDecodifica& name = supplier.Decodifica.emplace();
+        name.TabellaCol = "FORNITO";
+        name.CampoCol = "CODICE";
+        name.CampoDec = "RAGSOC";
+        supplier.RicercaSecLiv = std::make_shared<TQZVRicercaSecLiv>();
+        supplier.RicercaSecLiv->NomeTabella = "FORNITO";
+        return supplier;
+    }
+
     static QStringList listed(QWidget* dialog)
     {
         return rowsOf(child<QTableView>(dialog, "Elenco")->model());
@@ -52,6 +65,50 @@ TEST_F(Mirtul, TheRequestIsOneLineOfElements)
         "<QZVForm><IBDatabase>2</IBDatabase><Filtro><Query/><CampoFiltro/></Filtro></QZVForm>");
     EXPECT_EQ(read.ParametroArchivio, "Directory listino");
     EXPECT_EQ(errorOf([&] { read.GetFiltroRaw(); }), "Tipo filtro non valido");
+}
+
+TEST_F(Mirtul, TheRequestCarriesEveryPartOfTheSearchAndReadsBackTheSame)
+{
+    TQZVRicerca full;
+    full.ParametroArchivio = "Directory listino";
+    full.PercorsoArchivio = "non scritto.fdb";
+    full.NomeTabella = "ANAMAG";
+    full.CampoFoto = "FOTO";
+    full.FocusIniziale = "FORNITORE";
+    TQZVCampoRic& supplier = addSupplier(full);
+    supplier.RicercaSecLiv->ParametroArchivio = "Archivio";
+    supplier.RicercaSecLiv->GetFiltroRaw().QueryRaw = "ID < 3 and RAGSOC <> 'A&B'";
+    auto among = std::make_shared<TQZVFiltroIn>();
+    among->CampoFiltro = "FORNITORE";
+    among->Query = "´F1´";
+    full.Filtro = among;
+    full.PosizionaCampo.emplace().AggiungiPosizione() = {QString(40, u'N'), QString(300, u'v')};
+    full.CampiRitorno = QStringList{"CODICE", "ID"};
+
+    const QString position = "<PosizionaCampo><Campo><NomeCampo>" + QString(31, u'N') +
+                             "</NomeCampo><ValoreCampo>" + QString(255, u'v') +
+                             "</ValoreCampo></Campo></PosizionaCampo>";
+    const QString request = ComponiXMLRicerca(full);
+    EXPECT_EQ(
+        request,
+        "<QZVForm><ParametroArchivio>Directory listino</ParametroArchivio><NomeTabella>ANAMAG</NomeTabella>"
+        "<CodiceProgetto>0</CodiceProgetto><SituazioneQZVGrid>0</SituazioneQZVGrid>"
+        "<CodiceProgettoForm>0</CodiceProgettoForm><SituazioneForm>0</SituazioneForm><CampoFoto>FOTO</CampoFoto>" +
+            position +
+            "<FocusIniziale>FORNITORE</FocusIniziale><CampiRic><CampoRic><Nome>FORNITORE</Nome><Etichetta>FORNITORE</Etichetta>"
+            "<Decodifica><TabellaCol>FORNITO</TabellaCol><CampoCol>CODICE</CampoCol><CampoDec>RAGSOC</CampoDec></Decodifica>"
+            "<RicercaSecLiv><ParametroArchivio>Archivio</ParametroArchivio><NomeTabella>FORNITO</NomeTabella><CodiceProgetto>0</CodiceProgetto>"
+            "<SituazioneQZVGrid>0</SituazioneQZVGrid><CodiceProgettoForm>0</CodiceProgettoForm><SituazioneForm>0</SituazioneForm>"
+            "<Filtro><QueryRaw>ID &lt; 3 and RAGSOC &lt;&gt; 'A&amp;B'</QueryRaw></Filtro></RicercaSecLiv></CampoRic></CampiRic>"
+            "<Filtro><CampoFiltro>FORNITORE</CampoFiltro><Query>´F1´</Query></Filtro>"
+            "<CampiRitorno><CampoRitorno>CODICE</CampoRitorno><CampoRitorno>ID</CampoRitorno></CampiRitorno></QZVForm>");
+    EXPECT_EQ(ComponiXMLRicerca(readSearchRequest(request)), request);
+
+    TQZVRicerca bare;
+    bare.PercorsoArchivio = "altro.fdb";
+    EXPECT_EQ(ComponiXMLRicerca(bare).section("<CodiceProgetto>", 0, 0),
+              "<QZVForm><PercorsoArchivio>altro.fdb</PercorsoArchivio><NomeTabella></NomeTabella>");
+    EXPECT_EQ(readSearchRequest("<QZVForm/>").ParametroArchivio, "Archivio");
 }
 
 TEST_F(Mirtul, TypingNarrowsTheListAndEnterPicks)
@@ -108,13 +165,7 @@ TEST_F(Mirtul, OpensOnTheStartingRowOfTheFilteredList)
 
 TEST_F(Mirtul, AFieldHasItsDescriptionAndItsOwnSearch)
 {
-    TQZVCampoRic& supplier = search.CampiRic.AggiungiCampoRic("FORNITORE");
-    TQZVDecodifica& name = supplier.Decodifica.emplace();
-    name.TabellaCol = "FORNITO";
-    name.CampoCol = "CODICE";
-    name.CampoDec = "RAGSOC";
-    supplier.RicercaSecLiv = std::make_shared<TQZVRicercaSecLiv>();
-    supplier.RicercaSecLiv->NomeTabella = "FORNITO";
+    TQZVCampoRic& supplier = addSupplier(search);
     supplier.RicercaSecLiv->CampiRic.AggiungiCampoRic("RAGSOC");
     supplier.RicercaSecLiv->CampiRitorno << "CODICE";
 
