@@ -90,7 +90,8 @@ TEST_F(Windows, ThePickerGivesTheFolderThatWasChosen)
     TSelDirForm picker(nullptr, installation.path("LAY"));
     onNextDialog([](QWidget* shown) {
         auto* folders = child<QTreeView>(shown, "DirectoryListBoxSelDir");
-        ASSERT_TRUE(eventually([&] { return folders->model()->hasChildren(folders->currentIndex()); }));
+        // A folder counts its subfolders only once it has been read.
+        ASSERT_TRUE(eventually([&] { return folders->model()->rowCount(folders->currentIndex()) > 0; }));
         takePicture(shown, "dialog-picker");
         press(shown, Qt::Key_Down);
         click(shown, "ButtonOk");
