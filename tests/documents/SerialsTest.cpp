@@ -50,7 +50,7 @@ protected:
         insert("LOTTI", {"1, 'PELLE', null, 'L7', '2025-06-30'"});
         insert("SERIALI (ID, SERIALE, IDLOTTO, DATACREAZIONE)",
                {"1, '%S1', 1, '2024-02-01'", "2, 'S2', null, '2024-02-02'"});
-        insert("ANAMAG (ID, CODICE, DESCRIZIONE1)", {"1, 'PELLE', 'Caff\u00e8\x1b\r\n!'"});
+        insert("ANAMAG (ID, CODICE, DESCRIZIONE1)", {"1, 'PELLE', 'Caff\u00e8\x1b\r\n<LOTTO>!'"});
     }
 
     PrintServer server;
@@ -71,11 +71,11 @@ TEST_F(Labels, ReachThePrinterByteForByte)
     module().StampaSeriale("%S1", "etichette,winspool,LPT1:", {.withLotData = true});
     module().StampaSeriale("%S1", "Etichette", {.copyToClipboard = true});
 
-    const QByteArray start = "\x02\x81PELLE--Caff\xe8!\r\n%S1%S1<seriale>\r\n01/02/2024;";
+    const QByteArray start = "\x02\x81PELLE--Caff\xe8<LOTTO>!\r\n%S1%S1<seriale>\r\n01/02/2024;";
     const QByteArrayList printed = server.printed(3);
     EXPECT_THAT(printed, ElementsAre(HasText("^FDS2^FS"), start + "L7;30/06/2025\r\n", start + ";\r\n"));
     EXPECT_FALSE(printed.front().contains('<'));
-    EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("PELLE--Caffè!"));
+    EXPECT_THAT(QGuiApplication::clipboard()->text(), HasText("PELLE--Caffè<LOTTO>!"));
 }
 
 TEST_F(Labels, TellWhyTheyCannotBePrinted)

@@ -51,14 +51,28 @@ QByteArray withEveryLineEnded(QByteArray lines)
     return lines.replace('\n', "\r\n");
 }
 
-QByteArray filled(QByteArray label, Placeholders placeholders)
+/// In one pass: a description that holds "<LOTTO>" is printed as it is.
+QByteArray filled(const QByteArray& label, Placeholders placeholders)
 {
+    std::vector<std::pair<QByteArrayView, QByteArray>> values;
     for (auto& [placeholder, value] : placeholders) {
         // The printer would obey a control character as a command.
         value.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-        label.replace(placeholder, text::toWindows1252(value));
+        values.emplace_back(placeholder, text::toWindows1252(value));
     }
-    return label;
+    QByteArray result;
+    for (qsizetype at = 0; at < label.size();) {
+        const QByteArrayView rest = QByteArrayView(label).sliced(at);
+        const auto found =
+            std::ranges::find_if(values, [&](const auto& each) { return rest.startsWith(each.first); });
+        if (found == values.end()) {
+            result += label[at++];
+        } else {
+            result += found->second;
+            at += found->first.size();
+        }
+    }
+    return result;
 }
 
 } // namespace
