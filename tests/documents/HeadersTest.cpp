@@ -70,6 +70,8 @@ TEST_F(Headers, NumbersByTheRulesOfTheLine)
         store(kind, line, stored);
         EXPECT_EQ(nextNumber(session(), kind, line, day), next) << line;
     }
+    store(Invoice, "P|2024", {"0077"});
+    EXPECT_EQ(nextNumber(session(), Invoice, "P", day), "0001");
 }
 
 TEST_F(Headers, DrawsNumbersFromGenerators)

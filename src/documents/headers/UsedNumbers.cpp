@@ -5,7 +5,10 @@
 namespace torvi::documents {
 namespace {
 
-// The server uses the indexes of schema/company/indexes/numbering.sql only for exactly this expression.
+// The server uses the indexes of schema/company/indexes/numbering.sql only for exactly this expression. A
+// line whose name holds the separator could fall within another's range, so the line is compared as well, in
+// a form that no index serves: given the index on LINEA too, the server would read every document of the
+// line.
 const QString sortKey = "(LINEA || '|' || extract(year from DATADOCUMENTO) || '|' || "
                         "(10 + char_length(coalesce(NDOCUMENTO, ''))) || coalesce(NDOCUMENTO, ''))";
 constexpr int longerThanAnyNumber = 89;
@@ -26,11 +29,14 @@ QStringList UsedNumbers::lastOfYear(int year) const
 {
     db::Statement lastBelow(
         transaction_,
-        text::format("select first 1 NDOCUMENTO from %s where %s >= :low and %s < :high order by %s desc",
-                     table_, sortKey, sortKey, sortKey));
+        text::format(
+            "select first 1 NDOCUMENTO from %s where %s >= :low and %s < :high and LINEA || '' = :line "
+            "order by %s desc",
+            table_, sortKey, sortKey, sortKey));
     QStringList numbers;
     for (qsizetype length = longerThanAnyNumber; length > 0; length = numbers.last().size()) {
-        const auto row = lastBelow.first({{"low", key(year, 0)}, {"high", key(year, length)}});
+        const auto row =
+            lastBelow.first({{"low", key(year, 0)}, {"high", key(year, length)}, {"line", line_}});
         if (!row || row->text(0).size() >= length)
             break;
         numbers << row->text(0);
@@ -56,8 +62,8 @@ QDate UsedNumbers::latestDay() const
 bool UsedNumbers::contains(int year, const QString& number) const
 {
     return transaction_
-        .first(text::format("select 1 from %s where %s = :key", table_, sortKey),
-               {{"key", key(year, number.size()) + number}})
+        .first(text::format("select 1 from %s where %s = :key and LINEA || '' = :line", table_, sortKey),
+               {{"key", key(year, number.size()) + number}, {"line", line_}})
         .has_value();
 }
 
