@@ -25,12 +25,12 @@ void GridTest::makeGrid()
     grid->resize(900, 240);
 }
 
-void GridTest::open(const QString& statement, int userNumber)
+void GridTest::open(const QString& statement, int userNumber, const QString& mainTable)
 {
     makeGrid();
     query = std::make_unique<db::QueryDataset>(transaction);
     session().SetUserPerNum(userNumber);
-    grid->showQuery(*query, session(), 2, "PELLI", [statement] { return statement; });
+    grid->showQuery(*query, session(), 2, mainTable, [statement] { return statement; });
     query->open();
     activate(grid.get());
 }

@@ -12,7 +12,8 @@ protected:
     GridTest();
 
     /// Closes the last window, as a feature window does, and opens another.
-    void open(const QString& statement = "SELECT * FROM PELLI", int userNumber = 1);
+    void open(const QString& statement = "SELECT * FROM PELLI", int userNumber = 1,
+              const QString& mainTable = "PELLI");
     /// A new grid of user 1 over any kind of dataset.
     void show(db::Dataset& source);
 

@@ -68,6 +68,11 @@ TEST_F(GridLook, ComesBackAsTheUserLeftIt)
     EXPECT_EQ(grid->model()->index(0, columnOf("PIEDI")).data(Qt::BackgroundRole).value<QBrush>().color(),
               QColor(0x10, 0xc0, 0xf0));
     EXPECT_EQ(scalar("select COLORECOLONNA from STOASP1 where POSIZIONE = 0"), 0xf0c010);
+    customise([](QWidget* dialog) {
+        child<QTableWidget>(dialog, "DBGrid1")->setCurrentCell(0, 1);
+        click(dialog, "ButtonColoreDefault");
+    });
+    EXPECT_FALSE(grid->model()->index(0, columnOf("PIEDI")).data(Qt::BackgroundRole).isValid());
 
     open("SELECT NOTE, 1 AS NUOVO, ARRIVO, NOME, PIEDI FROM PELLI");
     EXPECT_THAT(titles(), ElementsAre("Superficie", "NOME", "NOTE", "NUOVO"));
@@ -117,6 +122,18 @@ TEST_F(GridLook, TitlesSortOnOneColumnOrOnSeveral)
     doubleClickTitle("ID");
     EXPECT_EQ(plainClicks, 1);
     EXPECT_THAT(storedSort(), ElementsAre("MENO|1"));
+}
+
+TEST_F(GridLook, WithoutASortOpensInTheOrderOfTheWholePrimaryKey)
+{
+    sql(R"(create table TAGLI (ID integer not null, LOTTO integer not null, primary key (LOTTO, ID));
+           insert into TAGLI values (4, 2);
+           insert into TAGLI values (1, 2);
+           insert into TAGLI values (3, 1);
+           insert into TAGLI values (2, 1))");
+    open("SELECT * FROM TAGLI", 1, "TAGLI");
+    EXPECT_EQ(ids(), "2 3 1 4");
+    EXPECT_EQ(query->sql.last(), R"(ORDER BY "TAGLI"."LOTTO", "TAGLI"."ID")");
 }
 
 TEST_F(GridLook, IsCopiedFromAnotherUserAndReset)
