@@ -86,33 +86,39 @@ private:
 
     void layout()
     {
+        constexpr const char* pages[] = {"", "P1.", "P2."};
         section("Layout");
         keys({"P1.Template=", "P2.Template="});
-        for (const QString page : {"", "P1.", "P2."}) {
-            keys({page + "xOffset=0", page + "yOffset=0", page + format("xSize=%d", sheet_.width),
-                  page + format("ySize=%d", sheet_.height), page + "PhysicalPage=TRUE",
-                  page + format("Orientation=%d", sheet_.orientation)});
-        }
-        for (const char* paper : {"P1.nPaperFormat=9", "P2.nPaperFormat=9"}) {
-            const QString page = QString(paper).left(3);
-            keys({paper, page + format("xPaperSize=%d", sheet_.width),
+        for (const QString page : pages)
+            keys({page + "xOffset=0", page + "yOffset=0"});
+        for (const QString page : pages)
+            keys({page + format("xSize=%d", sheet_.width), page + format("ySize=%d", sheet_.height)});
+        for (const QString page : {"P1.", "P2."}) {
+            keys({page + "nPaperFormat=9", page + format("xPaperSize=%d", sheet_.width),
                   page + format("yPaperSize=%d", sheet_.height)});
         }
-        keys({"ForcePaperFormat=TRUE", "xGrid=1000", "yGrid=1000", "GridShow=FALSE", "GridSnap=FALSE",
-              "EnhancedExpressions=TRUE", "EnhancedOldExpressions=FALSE", "Decimals=2",
+        keys({"ForcePaperFormat=TRUE", "xGrid=1000", "yGrid=1000", "GridShow=FALSE", "GridSnap=FALSE"});
+        for (const QString page : pages)
+            keys({page + "PhysicalPage=TRUE"});
+        for (const QString page : pages)
+            keys({page + format("Orientation=%d", sheet_.orientation)});
+        keys({"EnhancedExpressions=TRUE", "EnhancedOldExpressions=FALSE", "Decimals=2",
               "DefFont={(0,0,0),12,-16,0,0,0,400,0,0,0,0,4,0,5,0,Arial}",
               "HelpLines=", "PDF.MaxOutlineDepth=2", "DefaultSize.Objecttype1=(0,0,76500,6000)",
               format("DefaultSize.Objecttype6=(0,0,%d,%d)", sheet_.tableWidth, sheet_.tableHeight),
               format("ObjectCount=%d", sheet_.objectCount)});
     }
 
-    void object(const QStringList& identity, int linkTest, bool shown, const QRect& place)
+    /// What every object begins with; a table adds its own keys before its place.
+    void object(int id, const QString& kind, int link, int linkTest, bool shown, const QRect& place,
+                const QStringList& beforePlace = {})
     {
         section("Object");
-        keys(identity);
-        keys({"LinkToID=0", "LinkMode=32", format("LinkTest=%d", linkTest), "Locked=False", "LayerID=0",
-              "GroupID=0", "Identifier=", shown ? "Condition=True" : "Condition=False",
-              format("Position/Left=%d", place.x()), format("Position/Top=%d", place.y()),
+        keys({format("ObjectID=%d", id), "ObjectName=" + kind, "Locked=False", format("LinkID=%d", link),
+              "LinkToID=0", "LinkMode=32", format("LinkTest=%d", linkTest), "LayerID=0", "GroupID=0",
+              "Identifier=", shown ? "Condition=True" : "Condition=False"});
+        keys(beforePlace);
+        keys({format("Position/Left=%d", place.x()), format("Position/Top=%d", place.y()),
               format("Position/Width=%d", place.width()), format("Position/Height=%d", place.height()),
               "Direction=0"});
     }
@@ -128,20 +134,23 @@ private:
         }
     }
 
-    void font(int size, const QStringList& particulars)
+    /// A font of the table's columns, or one of the text objects' default font.
+    void font(int size, bool isDefault)
     {
         block("Font", [&] {
-            keys(particulars);
-            keys({"FaceName=\"Arial\"", "GdiCharSet=0", format("Size=%d", size), "Width=0", "Bold=False",
-                  "Italic=False", "Underline=False", "Strikeout=False", "Color=RGB(0,0,0)"});
+            keys({isDefault ? "Default=True" : "Default=False", "FaceName=\"Arial\"", "GdiCharSet=0",
+                  format("Size=%d", size), "Width=0", "Bold=False", "Italic=False", "Underline=False",
+                  "Strikeout=False", "Color=RGB(0,0,0)", isDefault ? "PitchAndFamily=0" : "PitchAndFamily=34",
+                  isDefault ? "OutPrecision=4" : "OutPrecision=3"});
         });
     }
 
     void table()
     {
-        object({"ObjectID=6", "ObjectName=Table", "LinkID=3"}, sheet_.tableLinkTest, true,
-               {7300, 21200, sheet_.tableWidth, sheet_.tableHeight});
-        keys({"UserLocked=False", "WrapBefore=False", "bFooterOnBottom=False", "bFillBottom=False",
+        object(6, "Table", 3, sheet_.tableLinkTest, true,
+               {7300, 21200, sheet_.tableWidth, sheet_.tableHeight},
+               {"UserLocked=False", "WrapBefore=False"});
+        keys({"bFooterOnBottom=False", "bFillBottom=False",
               "DefaultFont={(0,0,0),10,-13,0,0,0,400,0,0,0,0,3,2,1,34,Arial}", "FgColor=RGB(0,0,0)",
               "bFill=False", "BkColor=RGB(255,255,255)"});
         block("Tables", [&] { block("Table", [&] { tableContent(); }); });
@@ -196,13 +205,13 @@ private:
               "Raster=1", "FgColor=RGB(0,0,0)", "SpaceOptimization=True", "Link.URL=", "WithText=False",
               "Frame/Default=True"});
         cellFrame();
-        font(options_.fontSize, {"Default=False", "PitchAndFamily=34", "OutPrecision=3"});
+        font(options_.fontSize, false);
         keys({"OutputFormatter=", "Direction=0", "Text=" + formula});
     }
 
     void textObject(int link, int linkTest, bool shown, const QRect& place)
     {
-        object({"ObjectID=1", "ObjectName=Text", format("LinkID=%d", link)}, linkTest, shown, place);
+        object(1, "Text", link, linkTest, shown, place);
         keys({"bFill=False", "BkColor=RGB(0,0,0)", "Frame/Layout=0", "Frame/Left/Line=False",
               "Frame/Top/Line=False", "Frame/Right/Line=False", "Frame/Bottom/Line=False", "bPageWrap=False",
               "bAlignBottom=False"});
@@ -211,7 +220,7 @@ private:
     void textLine(const QString& formula, int align, bool wraps, bool spaced = false)
     {
         block("Line", [&] {
-            font(12, {"Default=True", "PitchAndFamily=0", "OutPrecision=4"});
+            font(12, true);
             keys({format("Align=%d", align), "Adjusted=False", "Uneraseable=False",
                   wraps ? "LineWrap=1" : "LineWrap=0", "AllowPageWrap=True", "SpaceOptimization=True",
                   spaced ? "Spacing.Paragraph=1" : "Spacing.Paragraph=0", "Spacing.Line=0",
