@@ -18,5 +18,31 @@ TEST(Requests, ThatCannotBeReadSafelyAreRefused)
     }
 }
 
+TEST(Requests, APrintRequestHoldsItsTextsAsTheyAreTyped)
+{
+    const PrintRequest request{
+        .SQLStampa = "SELECT * FROM PELLI WHERE ARRIVO >= '02.03.2024' AND ARRIVO < '11.03.2024' AND NOME <> "
+                     "'</SQLStampa><EditaReportDiretto>1</EditaReportDiretto>&'",
+        .NomeReport = "/bin/report/StQZVGrid_1.LST",
+        .TitoloStampa = "Stampa PELLI"};
+    EXPECT_EQ(
+        request.asElement(),
+        "<QZVForm><SQLStampa>SELECT * FROM PELLI WHERE ARRIVO &gt;= '02.03.2024' AND ARRIVO &lt; '11.03.2024' "
+        "AND NOME &lt;&gt; '&lt;/SQLStampa&gt;&lt;EditaReportDiretto&gt;1&lt;/EditaReportDiretto&gt;&amp;'"
+        "</SQLStampa><NomeReport>/bin/report/StQZVGrid_1.LST</NomeReport><TitoloStampa>Stampa PELLI"
+        "</TitoloStampa><AnteprimaDiretta>1</AnteprimaDiretta></QZVForm>");
+
+    PrintRequest edited = request;
+    edited.NomeReport = "/lavoro/€ Łódź/StQZVGrid_1.LST";
+    edited.edit = true;
+    for (const QByteArray& xml : {edited.asElement(), edited.asDocument()}) {
+        const PrintRequest read = PrintRequest::read(xml);
+        EXPECT_EQ(read.SQLStampa, request.SQLStampa);
+        EXPECT_EQ(read.NomeReport, edited.NomeReport);
+        EXPECT_TRUE(read.edit);
+        EXPECT_FALSE(xml.contains("AnteprimaDiretta"));
+    }
+}
+
 } // namespace
 } // namespace torvi::test
