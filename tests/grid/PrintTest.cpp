@@ -108,6 +108,24 @@ TEST_F(GridPrint, FollowsTheSearchInForceAndCanBeEdited)
               "ID NOME PIEDI ARRIVO NOTE 3 Agnello 7,25 10/03/2024 17:30:00");
 }
 
+TEST_F(GridPrint, CutsOrWrapsATextTooLongForItsColumnAsAsked)
+{
+    sql("update PELLI set NOME = 'nome che va a capo' where ID = 1");
+    open("SELECT ID, NOME, PIEDI FROM PELLI WHERE ID = 1");
+    grid->setColumnWidth(columnOf("NOME"), 60); // as shown, not as stored
+    for (const bool cuts : {true, false}) {
+        print([&](QWidget* options) {
+            if (cuts)
+                click(options, "CheckTroncaTesti");
+            saveNextPreview(user, pdf);
+            click(options, "ButtonAnteprima");
+        });
+        const QString page = pdfPages(pdf).join("").simplified();
+        EXPECT_EQ(page.contains(u'…'), cuts) << page;
+        EXPECT_EQ(page.contains("capo"), !cuts) << page;
+    }
+}
+
 TEST_F(GridPrint, TellsOfAFailureButNotOfAMissingLibrary)
 {
     const auto preview = [](QWidget* options) { click(options, "ButtonAnteprima"); };
