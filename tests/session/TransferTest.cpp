@@ -69,7 +69,6 @@ TEST_F(Transfer, SendsListsFetchesAndDeletesInBothModes)
 TEST_F(Transfer, EachModeTreatsFailuresInItsOwnWay)
 {
     installation.folder("remoto/esiste");
-    installation.folder("remoto/sparita");
     installation.write("remoto/rotto.cut", "la prima metà");
     installation.write("invio/esiste");
     ASSERT_TRUE(web.Connetti(log));
@@ -88,13 +87,6 @@ TEST_F(Transfer, EachModeTreatsFailuresInItsOwnWay)
               "Trasferimento non riuscito"},
              {[&] { web.InviaFiles(installation.path("invio/"), "*", log); },
               {"Trasferimento esiste", "Allocate failed", "Upload failed"},
-              "550"},
-             {[&] {
-                  web.CambiaDir("sparita", log);
-                  QDir(installation.path("remoto/sparita")).removeRecursively();
-                  web.ElencoFile();
-              },
-              {"List failed"},
               "550"},
          }) {
         lines.clear();
@@ -115,6 +107,19 @@ TEST_F(Transfer, EachModeTreatsFailuresInItsOwnWay)
     web.Modo = Mode(2);
     web.CreaDir("nuova", log);
     EXPECT_FALSE(TDirectory::Exists("remoto/nuova"));
+}
+
+TEST_F(Transfer, AListingOfAFolderThatIsGoneFails)
+{
+    installation.folder("remoto/sparita");
+    ASSERT_TRUE(web.Connetti(log));
+    web.CambiaDir("sparita", log);
+    QDir(installation.path("remoto/sparita")).removeRecursively();
+    lines.clear();
+    // The server refuses the listing, or it may break off the data connection before its answer arrives.
+    EXPECT_THAT(errorOf([&] { web.ElencoFile(); }),
+                testing::AnyOf(HasText("550"), HasText("Trasferimento non riuscito")));
+    EXPECT_EQ(lines, QStringList{"List failed"});
 }
 
 TEST_F(Transfer, ReportsAWrongPasswordAndASilentServer)
