@@ -1,5 +1,7 @@
 #include "GridTest.h"
 
+#include "platform/text/Format.h"
+
 #include <QColorDialog>
 #include <QHeaderView>
 #include <QMenu>
@@ -63,6 +65,7 @@ TEST_F(GridLook, ComesBackAsTheUserLeftIt)
     EXPECT_THAT(titles(), ElementsAre("Superficie", "ID", "NOME", "NOTE"));
 
     open();
+    takePicture(grid.get(), "grid-look");
     EXPECT_THAT(titles(), ElementsAre("Superficie", "ID", "NOME", "NOTE"));
     EXPECT_EQ(grid->columnWidth(columnOf("NOME")), 37);
     EXPECT_EQ(grid->model()->index(0, columnOf("PIEDI")).data(Qt::BackgroundRole).value<QBrush>().color(),
@@ -81,6 +84,35 @@ TEST_F(GridLook, ComesBackAsTheUserLeftIt)
     EXPECT_THAT(
         rows("select POSIZIONE, LARGHEZZA, VISIBILE, ORIGINE from STOASP1 where NOMECAMPO = 'ARRIVO'"),
         ElementsAre("2|133|0|PELLI.ARRIVO"));
+}
+
+TEST_F(GridLook, ColoursAreBlueGreenRedOrTheSystemsOwn)
+{
+    constexpr int desktop = -16777215, window = -16777211, buttonFace = -16777201;
+    sql(text::format("insert into SETGRID (CODICEUTENTE, CODICEPROGETTO, COLORERECORDSELEZ, COLORECAMPIINDIC,"
+                     " COLORECAMPOORD) values (1, 533, %d, %d, %d)",
+                     buttonFace, window, 0x0080ff));
+    open();
+    doubleClickTitle("ARRIVO");
+    sql(text::format(
+        "update STOASP1 set COLORECOLONNA = case NOMECAMPO when 'NOME' then %d when 'PIEDI' then "
+        "%d end",
+        window, 0x00ff00));
+    open();
+    grid->CampiIndicizzati = "ID";
+    grid->CaricaAspettoGriglia();
+    EXPECT_EQ(grid->ColoreRecordSelezionato(), buttonFace);
+    const auto cellColour = [&](const char* field) {
+        return grid->model()->index(0, columnOf(field)).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(cellColour("NOME"), grid->palette().color(QPalette::Base));
+    EXPECT_EQ(cellColour("PIEDI"), QColor(Qt::green));
+    EXPECT_FALSE(grid->model()->index(0, columnOf("ID")).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(titleColour("ARRIVO"), QColor(255, 128, 0));
+    EXPECT_EQ(titleColour("ID"), grid->palette().color(QPalette::Base));
+
+    open("SELECT * FROM PELLI", 2);
+    EXPECT_EQ(grid->ColoreRecordSelezionato(), desktop);
 }
 
 TEST_F(GridLook, AnUnchangedLookIsNotWrittenAgain)

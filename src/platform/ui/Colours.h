@@ -8,9 +8,10 @@ namespace torvi::ui {
 /// system colour in the lowest byte.
 using StoredColour = qint32;
 
+/// The high byte all set, as the other programs that share these tables write it: the desktop's is -16777215.
 constexpr StoredColour systemColour(int number)
 {
-    return INT32_MIN + number;
+    return static_cast<StoredColour>(0xff000000u | static_cast<quint32>(number));
 }
 
 QColor fromStored(StoredColour colour);
