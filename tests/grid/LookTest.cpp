@@ -1,5 +1,6 @@
 #include "GridTest.h"
 
+#include "platform/tables/TableFile.h"
 #include "platform/text/Format.h"
 
 #include <QColorDialog>
@@ -84,6 +85,66 @@ TEST_F(GridLook, ComesBackAsTheUserLeftIt)
     EXPECT_THAT(
         rows("select POSIZIONE, LARGHEZZA, VISIBILE, ORIGINE from STOASP1 where NOMECAMPO = 'ARRIVO'"),
         ElementsAre("2|133|0|PELLI.ARRIVO"));
+}
+
+TEST_F(GridLook, ATableAndRowsInMemoryWearTheirLookAgain)
+{
+    sql("create index PELLI_ARRIVO on PELLI (ARRIVO)");
+    db::TableDataset table(transaction, "PELLI");
+    db::MemoryDataset hides({{"ID", db::FieldType::AutoIncrement}, {"NOME"}});
+    for (const char* name : {"vitello", "Capra", "agnello"})
+        hides.appendRow({{"NOME", name}});
+    const struct {
+        db::Dataset* source;
+        const char *sortedOn, *sorted;
+    } cases[] = {{&table, "ARRIVO", "2 1 3 4"}, {&hides, "NOME", "3 2 1"}};
+    for (const auto& [source, sortedOn, sorted] : cases) {
+        sql("delete from STOASP1");
+        show(*source);
+        grid->setColumnWidth(columnOf("NOME"), 120);
+        clickCell("NOME");
+        press(grid.get(), Qt::Key_F9);
+        doubleClickTitle(sortedOn);
+        customise([](QWidget* dialog) {
+            auto* columns = child<QTableWidget>(dialog, "DBGrid1");
+            columns->setCurrentCell(0, 1);
+            columns->setFocus();
+            press(dialog, Qt::Key_F2);
+            QTest::keyClicks(dialog->focusWidget(), "Numero");
+        });
+
+        if (source == &table)
+            table.close();
+        show(*source);
+        EXPECT_EQ(ids(), sorted);
+        EXPECT_EQ(titles().first(), "Numero");
+        EXPECT_EQ(grid->columnWidth(columnOf("NOME")), 60);
+        EXPECT_EQ(titleColour(sortedOn), QColor(Qt::red));
+        EXPECT_EQ(titleColour("ID"), source == &table ? QColor(Qt::yellow) : QColor());
+        EXPECT_THAT(user.read(), IsEmpty());
+    }
+}
+
+TEST_F(GridLook, ADatasetOfAnotherKindIsShownPlainAndNoneKeepsTheSource)
+{
+    open();
+    doubleClickTitle("ARRIVO");
+    grid->setSorgenteDati(nullptr);
+    query->close();
+    query->open();
+    EXPECT_EQ(ids(), "2 1 3 4");
+    EXPECT_EQ(titleColour("ARRIVO"), QColor(Qt::red));
+
+    db::TableFile file(installation.path(), "PELLI.DB");
+    file.createTable({{"ID", db::FieldType::Integer}, {"ARRIVO", db::FieldType::Integer}});
+    file.open();
+    for (int id : {1, 2})
+        file.appendRow({{"ID", id}, {"ARRIVO", 3 - id}});
+    file.close();
+    show(file);
+    EXPECT_EQ(ids(), "1 2");
+    EXPECT_EQ(titleColour("ARRIVO"), QColor());
+    EXPECT_FALSE(item("Personalizza Griglia")->isEnabled());
 }
 
 TEST_F(GridLook, ColoursAreBlueGreenRedOrTheSystemsOwn)
