@@ -81,21 +81,21 @@ void TQZVGrid::setSorgenteDati(db::Dataset* source)
     defaultTo(TabellaAspettoGriglia, grid::standardLookTable);
     defaultTo(TabellaPosizioneFinestre, grid::standardPositionTable);
     defaultTo(TabellaAspettoGriglie, "SETGRID");
-    if (!source_)
-        return;
-
-    kind_ = source_->kind();
-    hostAfterOpen_ = std::exchange(dataset()->afterOpen, [this] {
-        if (hostAfterOpen_)
-            hostAfterOpen_();
-        sourceOpened();
-    });
-    hostBeforeOpen_ = std::exchange(dataset()->beforeOpen, [this] {
-        if (hostBeforeOpen_)
-            hostBeforeOpen_();
-        source_->prepare(grid::Sort::of(store().read()));
-    });
-    if (!DatabaseImpostazioni && !source_->connection())
+    if (source_) {
+        kind_ = source_->kind();
+        hostAfterOpen_ = std::exchange(dataset()->afterOpen, [this] {
+            if (hostAfterOpen_)
+                hostAfterOpen_();
+            sourceOpened();
+        });
+        hostBeforeOpen_ = std::exchange(dataset()->beforeOpen, [this] {
+            if (hostBeforeOpen_)
+                hostBeforeOpen_();
+            source_->prepare(grid::Sort::of(store().read()));
+        });
+    }
+    // The user's colours are offered to the window even for a dataset that the grid does not dress.
+    if (!DatabaseImpostazioni && !(source_ && source_->connection()))
         return;
     preferences_ =
         grid::Preferences::read(settingsConnection(), TabellaAspettoGriglie, Utente, CodiceProgetto);

@@ -141,7 +141,9 @@ TEST_F(GridLook, ADatasetOfAnotherKindIsShownPlainAndNoneKeepsTheSource)
     for (int id : {1, 2})
         file.appendRow({{"ID", id}, {"ARRIVO", 3 - id}});
     file.close();
+    sql("insert into SETGRID (CODICEUTENTE, CODICEPROGETTO, COLORERECORDSELEZ) values (1, 533, 255)");
     show(file);
+    EXPECT_EQ(grid->ColoreRecordSelezionato(), 255);
     EXPECT_EQ(ids(), "1 2");
     EXPECT_EQ(titleColour("ARRIVO"), QColor());
     EXPECT_FALSE(item("Personalizza Griglia")->isEnabled());
