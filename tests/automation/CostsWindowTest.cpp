@@ -51,8 +51,14 @@ TEST_F(CostsWindow, AFailureLeavesItsRowForTheNextRun)
     sql("update OEE_CENTRI_COSTO set TOTALE_TEMPI_CENTRO_DI_COSTO = 1e308 where ID = 1");
     type(window, "EditCostoOrario", "1000000");
     click(window, "ButtonAggiorna");
-    click(window, "ButtonChiudi");
     EXPECT_THAT(user.read(), ElementsAre(HasText("overflow")));
+
+    // Without a day no scan could match, and the row would pass for consolidated.
+    sql("update OEE_CENTRI_COSTO set TOTALE_TEMPI_CENTRO_DI_COSTO = 1, DATA_ORA_INIZIO = null");
+    click(window, "ButtonAggiorna");
+    EXPECT_EQ(textOf(window, "MemoRiepilogo"), "");
+    click(window, "ButtonChiudi");
+    EXPECT_THAT(user.read(), ElementsAre(HasText("non ha una data di inizio")));
     EXPECT_EQ(scalar("select count(COMMESSE_ARTICOLO) from OEE_CENTRI_COSTO"), 0);
 }
 

@@ -22,6 +22,7 @@ namespace {
 constexpr int windowSituation = 5;
 constexpr int gridSituation = 6;
 constexpr char lineKey[] = "ConsolidaNomiFileQJForm_Linea";
+constexpr int smallestPane = 50;
 
 constexpr char help[] =
     "La procedura analizza gli ordini individuati dal filtro, considerando per ognuno\n"
@@ -71,6 +72,9 @@ void TConsolidaNomiFileQJForm::layOut()
     splitter->addWidget(QZVGrid);
     splitter->addWidget(PanelRiepilogo);
     splitter->setChildrenCollapsible(false);
+    // A smaller window cuts the summary, and the grid keeps a row or two.
+    for (QWidget* pane : {static_cast<QWidget*>(QZVGrid), PanelRiepilogo})
+        pane->setMinimumHeight(smallestPane);
     splitter->setSizes({360, 150});
     splitter->setStretchFactor(0, 1);
     PanelRiepilogo->hide();

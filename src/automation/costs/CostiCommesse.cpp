@@ -15,6 +15,7 @@ namespace {
 
 constexpr int gridSituation = 8;
 constexpr char hourlyCostKey[] = "CostiCommesseCostoOrario";
+constexpr int smallestPane = 100;
 
 } // namespace
 
@@ -38,12 +39,14 @@ void TCostiCommesseForm::layOut()
     splitter->addWidget(ui::panel({}, ui::column({ui::label("LabelGrid", "Centri costo:"), GridDati})));
     splitter->addWidget(ui::panel({}, ui::column({ui::label("LabelMemo", "Riepilogo:"), MemoRiepilogo})));
     splitter->setChildrenCollapsible(false);
+    for (QWidget* pane : {splitter->widget(0), splitter->widget(1)})
+        pane->setMinimumHeight(smallestPane);
     splitter->setSizes({480, 120});
     splitter->setStretchFactor(0, 1);
     setLayout(ui::column({ui::row({ui::label("ButtonCostoOrario", "Costo orario"), EditCostoOrario, update,
                                    ui::stretch, leave}),
                           ui::grow(splitter)}));
-    resize(1250, 680);
+    resize(1727, 810); // the results per pair are the last columns of the table
 }
 
 void TCostiCommesseForm::Inizializzazione()
