@@ -46,7 +46,7 @@ void TCostiCommesseForm::layOut()
     setLayout(ui::column({ui::row({ui::label("ButtonCostoOrario", "Costo orario"), EditCostoOrario, update,
                                    ui::stretch, leave}),
                           ui::grow(splitter)}));
-    resize(1727, 810); // the results per pair are the last columns of the table
+    resize(1250, 680);
 }
 
 void TCostiCommesseForm::Inizializzazione()
