@@ -14,6 +14,9 @@ TCopiaFileMappa::TCopiaFileMappa(db::Connection& database, QString CartellaDesti
 
 void TCopiaFileMappa::Prepara()
 {
+    NumeroTrovati = NumeroCopiati = 0;
+    ElencoNonTrovati.clear();
+    ElencoNonCopiati.clear();
     requireFolder(destination_, "Directory", "Directory non specificata");
     mapped_ = db::Transaction(database_, db::mask::serverDefault)
                   .all("select distinct DIRECTORY, NOME_FILE from QJ_MAPPA_DXF");
