@@ -36,7 +36,10 @@ TMappaFileDxFAcqFileRiepForm::TMappaFileDxFAcqFileRiepForm(QWidget* owner, const
                                                            const std::vector<TMappaAuto::Order>& orders)
     : ui::Dialog(owner, "Riepilogo ordini")
 {
-    const QString title = text::format("Ordini collegabili al file %s (%d):", NomeFile, orders.size());
+    QString title = "Ordini collegabili al file " + NomeFile;
+    if (!orders.empty())
+        title += text::format(" (%d)", orders.size());
+    title += u':';
     setLayout(ui::column(
         {ui::label("LabelTitolo", title), ui::grow(tableOf(orders)),
          ui::row({ui::stretch, answerButton("ButtonOk", "Integra mappatura e chiudi", ui::Answer::Ok),
