@@ -236,7 +236,7 @@ TEST_F(MappingWindow, ANewDrawingIsMappedToATypedOrSearchedArticle)
     };
     onNextDialog([&](QWidget* dialog) {
         map("A1", "earlier.dxf"); // by another workstation, while the dialog is open
-        for (const char* article : {"", "%d", "A1"}) {
+        for (const char* article : {"", "Z%d", "A1"}) {
             type(dialog, "EditArticolo", article);
             press(dialog, Qt::Key_Return);
         }
@@ -248,7 +248,7 @@ TEST_F(MappingWindow, ANewDrawingIsMappedToATypedOrSearchedArticle)
     });
     run("ButtonAcquisisci");
     EXPECT_THAT(shown, ElementsAre("Individuati 4 files da acquisire: procedere?", "Inserire un articolo",
-                                   "Articolo %d non trovato", HasText("denominato earlier.dxf"),
+                                   "Articolo Z%d non trovato", HasText("denominato earlier.dxf"),
                                    "Operazione interrotta"));
     EXPECT_THAT(mappings().mid(1), ElementsAre("A1|M|null|1.dxf", "B2|null|null|2.dxf"));
     EXPECT_THAT(filesIn("origin"), ElementsAre("3.dxf", "4.dxf"));
@@ -300,12 +300,20 @@ TEST_F(MappingWindow, ADrawingWithoutOrdersIsSkippedSetAsideOrEndsTheRun)
         onNextDialog(third);
     };
     onNextDialog([&](QWidget* dialog) {
+        EXPECT_FALSE(window->close()); // not in the middle of a run
+        for (const QString& folder : {QString(), path("nowhere")}) {
+            setSetting("MappaFileDxfDirArtNoCommesse", folder);
+            automatically(dialog, "ButtonSposta");
+        }
+        setSetting("MappaFileDxfDirArtNoCommesse", path("unordered"));
         automatically(dialog, "ButtonSposta");
         onNextDialog(second);
     });
     run("ButtonAcquisisci");
     EXPECT_THAT(shown.mid(1),
-                ElementsAre(HasText("Impossibile copiare il file \"2.dxf\""),
+                ElementsAre("Directory articoli senza commesse non configurata",
+                            "Directory articoli senza commesse " + path("nowhere") + " non trovata",
+                            HasText("Impossibile copiare il file \"2.dxf\""),
                             HasText("necessario effettuare una scelta"), "Operazione interrotta"));
     EXPECT_THAT(filesIn("unordered"), ElementsAre("1.dxf"));
     EXPECT_THAT(filesIn("origin"), ElementsAre("2.dxf", "3.dxf"));
