@@ -110,6 +110,9 @@ TEST_F(StickerWindow, PrintsBarcodesThatScanAndLoadsThePrintAgain)
     click(window, "ButtonRistampa");
     EXPECT_EQ(user.read().last(), "Dato stick %2\r\nNessuna bolla trovata con barcode %2");
     EXPECT_THAT(queue(), ElementsAre(HasText(barcodes[0]), HasText(barcodes[2])));
+    print();
+    EXPECT_THAT(pdfPages(pdf).join("").simplified(), HasText("Bolla 101 Paia 402 Bolla 103 Paia 1202"));
+    EXPECT_EQ(rows("select count(distinct DATAORA) from QJ_LOG_STAMPE_STICK").first(), "3");
 }
 
 TEST_F(StickerWindow, AnotherUsersPrintDuringTheQuestionDoesNotReplaceOurs)
