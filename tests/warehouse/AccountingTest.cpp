@@ -75,6 +75,21 @@ TEST_F(Accounting, EachLockRefusesASecondUserUntilItIsReleased)
     EXPECT_FALSE(module.CheckLockPNota("1 or 1 = 1", true));
 }
 
+TEST_F(Accounting, ALockedRowRefusesTheSessionsOwnWritesAndKeepsAWaitingWriterWaiting)
+{
+    sql("insert into PNOTA (CODICEINTERNO) values (1)");
+    const QString touch = "update PNOTA set CODICEINTERNO = CODICEINTERNO where CODICEINTERNO = 1";
+    ASSERT_TRUE(module.CheckLockPNota("1", true));
+    EXPECT_THROW(session().IBTransaction1.execute(touch), db::DatabaseError);
+
+    db::Transaction waiting(otherWorkstation(), db::mask::readCommitted);
+    auto written = std::async(std::launch::async, [&] { return waiting.execute(touch); });
+    EXPECT_EQ(written.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    EXPECT_TRUE(module.CheckLockPNota("1", false));
+    EXPECT_EQ(written.get(), 1);
+    EXPECT_FALSE(module.CheckLockPNota("1", true)) << "the writer holds it now";
+}
+
 TEST_F(Accounting, WarnsOfAMissingArchive)
 {
     TTabXForm unconnected;
