@@ -199,6 +199,13 @@ TEST_F(Accounting, AReasonPlacesThePartysMovementAndComputesItsRows)
         reason.Conti[1].TipoImporto = static_cast<AmountKind>(kind);
         EXPECT_NEAR(generated().at(0).ImportoTotale, total, 1e-9) << kind;
     }
+    reason.IvaAutomazioni.clear();
+    for (const int kind : {7, 8, 9, 10}) {
+        reason.Conti[1].TipoImporto = static_cast<AmountKind>(kind);
+        EXPECT_THAT(described(generated()), ElementsAre("01002****** A  0")) << kind;
+    }
+    reason.Conti[1].TipoImporto = AmountKind::ComputedVatRow;
+    EXPECT_THAT(described(generated()), ElementsAre("01002****** A  0"));
 
     reason.Conti = {{{"a", "D", AmountKind::Typed},
                      {"b", "A", AmountKind::Cost},
@@ -244,6 +251,33 @@ TEST_F(Accounting, ABalanceCountsFromTheLastClosing)
     setSetting("ColonnaRiportoSaldo", "1");
     EXPECT_EQ(module.CalcolaSaldo("X").side, "D");
     EXPECT_EQ(module.CalcolaSaldo("Y").side, "");
+}
+
+TEST_F(Accounting, OneCalculatorSeesEachComputationsCommittedMovements)
+{
+    addAccounts();
+    addRegistration(1, "10/03/2024");
+    addRegistration(2, "20/03/2024");
+    sql("insert into PNOTAMOV values (1, 1, 'X', 'D', null, null, null, 150.5, null);"
+        "insert into PNOTAMOV values (1, 2, 'X', 'A', 100, 22, 22, 122, null);"
+        "insert into PNOTAMOV values (2, 1, 'X', 'A', null, null, null, 178, null)");
+    TCalcoloProgrPConti calculator(session().IBDatabase1);
+
+    const TProgrPConti totals = calculator.CalcolaProgressivi("X");
+    EXPECT_DOUBLE_EQ(totals.debit, 150.5);
+    EXPECT_DOUBLE_EQ(totals.credit, 200) << "the VAT movement counts with its VAT alone";
+    EXPECT_EQ(totals.debitBalance, 0);
+    EXPECT_DOUBLE_EQ(totals.creditBalance, 49.5);
+
+    const TProgrPConti march10 = calculator.CalcolaProgressivi("X", {2024, 3, 10}, {2024, 3, 10});
+    EXPECT_DOUBLE_EQ(march10.debitBalance, 128.5);
+    EXPECT_EQ(march10.creditBalance, 0);
+
+    sql("insert into PNOTAMOV values (2, 2, 'X', 'D', null, null, null, 49.5, null)");
+    const TProgrPConti squared = calculator.CalcolaProgressivi("X", noDate, {2024, 3, 20});
+    EXPECT_DOUBLE_EQ(squared.debit, 200);
+    EXPECT_EQ(squared.debitBalance + squared.creditBalance, 0);
+    EXPECT_EQ(calculator.CalcolaProgressivi("Y").debit, 0);
 }
 
 TEST_F(Accounting, EverySearchOpensOnItsTable)
