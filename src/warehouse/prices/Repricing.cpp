@@ -98,7 +98,8 @@ bool setSupplierListPrice(TTabXForm& session, const ArticleKey& article, double 
             sale = discounted(listPrice, *discounts);
         if (markup(sale, cost) != stored("PERCRICARICOVENDITA"))
             written &= writePrices(session, article, {{"PERCRICARICOVENDITA", markup(sale, cost)}});
-    } else if (cost > 0) {
+    } else if (cost > 0 || listPrice > 0) {
+        // A list price makes the cost afresh, and a full discount makes it 0: the old sale price is stale.
         sale = increased(cost, stored("PERCRICARICOVENDITA"));
     }
     return writePrices(session, article, {{"PREZZOVENDITA", sale}}) && written;
