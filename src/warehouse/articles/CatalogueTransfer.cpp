@@ -41,10 +41,11 @@ constexpr std::pair<const char*, const char*> copiedColumns[] = {
 };
 
 /// Throws only when the id cannot be drawn; nothing means that the insert failed.
-std::optional<int> insertArticle(db::StatementCache& statements, const db::Record& catalogueRow,
-                                 const ArticleKey& article, db::Params columns)
+std::optional<int> insertArticle(TTabXForm& session, db::StatementCache& statements,
+                                 const db::Record& catalogueRow, const ArticleKey& article,
+                                 db::Params columns)
 {
-    const int id = moveGenerator(statements.transaction(), "IDANAMAGCOUNTER", 1).integer();
+    const int id = session.ValoreGeneratore("IDANAMAGCOUNTER").integer();
     columns.insert(columns.end(), {{"ID", id},
                                    {"CODICE", db::nullIfEmpty(article.code)},
                                    {"ESTENSIONE", db::nullIfEmpty(article.extension)},
@@ -101,7 +102,7 @@ Transfer transferCatalogueRow(TTabXForm& session, int rowId, ArticleKey article,
 
     db::StatementCache statements(session.IBTransaction1);
     const auto id = insertArticle(
-        statements, *row, article,
+        session, statements, *row, article,
         {{"TIPOARTICOLO", db::nullIfEmpty(articleType)}, {"STATUS", articleType == u"L" ? 2 : 0}});
     if (!id) {
         session.IBTransaction1.rollbackRetaining();
@@ -121,8 +122,8 @@ Transfer transferCatalogueRows(TTabXForm& session, int firstId, int lastId, cons
          session.IBTransaction2.select("select * from LISTINO where ID between :first and :last order by ID",
                                        {{"first", firstId}, {"last", lastId}})) {
         const ArticleKey article = {row.text("CODICE"), row.text("ESTENSIONE")};
-        const auto id =
-            insertArticle(statements, row, article, {{"TIPOARTICOLO", db::nullIfEmpty(articleType)}});
+        const auto id = insertArticle(session, statements, row, article,
+                                      {{"TIPOARTICOLO", db::nullIfEmpty(articleType)}});
         if (!id) {
             session.IBTransaction1.rollbackRetaining();
             return failure();
