@@ -137,6 +137,12 @@ TEST(NoteTags, TellProductsMaterialsAndSteps)
         EXPECT_EQ(read(note), lists) << note;
 }
 
+TEST(NoteTags, NameEachSerialOnceWhateverItsCase)
+{
+    EXPECT_EQ(documents::taggedSerials("<ART:A><SER:S1;1> <SER:S12;2><SER:s1;3><SER:S9"),
+              QStringList({"S1", "S12"}));
+}
+
 TEST_F(Values, ASingleProductIsWorthItsStepsAndMaterials)
 {
     setNote("<ART:PELLE><SER:S1;12,55><ART:FODERA><SER:S12;2><LAV:TAGLIO;1,5>");
