@@ -48,11 +48,13 @@ TEST_F(Locations, TheTwoVersionsDifferOnEmptyTextsAndPreUnloads)
     move("PRES", 1, {atA1});
     move("ACQ", 5, {atA1, {"ESTENSIONECODICEART", ""}});
     move("ACQ", 2, {{"UBICAZIONE", ""}});
+    setSetting("TagNonUbicato", "NU");
+    move("ACQ", 3, {{"UBICAZIONE", "NU1"}});
     EXPECT_TRUE(module().CalcoloGiacenze(1, article));
     EXPECT_THAT(stored(), ElementsAre("A1||-1|0|null|01/03/2024"));
 
     db::Transaction own(session().IBDatabase1);
-    for (const char* location : {"A1", ""})
+    for (const char* location : {"A1", "", "NU1"})
         EXPECT_TRUE(module().CalcoloUbicazioneGiacenzeV2({1, location}, article, own));
     EXPECT_EQ(stored().size(), 1);
     own.commit();
