@@ -81,7 +81,10 @@ TEST_F(Decoding, TellsTheEarlySeasons)
 
 class Scanning : public Decoding {
 protected:
-    bool scan(const QString& code) { return module().BarcodeCodiceArtSeriale(code, scanned, {}, state); }
+    bool scan(const QString& code, const documents::RowEntry& entry = {})
+    {
+        return module().BarcodeCodiceArtSeriale(code, scanned, entry, state);
+    }
 
     QStringList posted()
     {
@@ -102,9 +105,11 @@ protected:
 
 TEST_F(Scanning, CountsARepeatedCodeUpOnItsOwnRowOnly)
 {
-    insert("ANAMAG (ID, CODICE, ESTENSIONE, DESCRIZIONE1, PREZZOVENDITA)",
-           {"1, 'MARPE24BORSNERO', '038', 'Borsa', 10"});
-    EXPECT_TRUE(scan("MA4EBORSNERO-038"));
+    insert("ANAMAG (ID, CODICE, ESTENSIONE, DESCRIZIONE1, PREZZOVENDITA, CODIVA)",
+           {"1, 'MARPE24BORSNERO', '038', 'Borsa', 10, 22"});
+    scanned.tag = 1;
+    EXPECT_TRUE(scan("MA4EBORSNERO-038", {.vatCode = 4, .agent = 7}));
+    EXPECT_EQ(scanned.text("CODIVA") + '|' + scanned.text("AGENTE"), "22|");
     EXPECT_FALSE(scan("MA4EBORSNERO-038"));
     EXPECT_FALSE(scan("MA4EBORSNERO-038"));
     scanned.appendRow({{"CODICEARTICOLO", "MARPE24BORSNERO"}, {"ESTENSIONECODICE", "040"}});

@@ -65,10 +65,14 @@ bool enterScan(SessionCell session, TDataModuleMagF& warehouse, const QString& s
     rows.set("SERIALE", scanned);
 
     // A look-up that fails may clear the code and the extension, so each attempt sets them.
+    const RowEntry byArticle{.party = entry.party,
+                             .customer = entry.customer,
+                             .date = entry.date,
+                             .codeIsReadOnly = entry.codeIsReadOnly};
     const auto attach = [&] {
         rows.set("CODICEARTICOLO", article);
         rows.set("ESTENSIONECODICE", db::nullIfEmpty(extension));
-        return attachArticle(session, warehouse, article, extension, rows, entry);
+        return attachArticle(session, warehouse, article, extension, rows, byArticle);
     };
     if (!attach()) {
         const auto missing = decodeArticle(code);

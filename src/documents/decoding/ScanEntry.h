@@ -16,6 +16,7 @@ struct ScanState {
 /// Turns a customer's barcode (CustomerCode.h) into a posted row of quantity 1, which the caller commits. An
 /// article that is missing is created from the code's classifications, and that commits the session's
 /// transaction. The same code again counts the last row up instead, if it holds that article and extension.
+/// The row takes the article's own VAT code, and no agent, whatever the entry names.
 ///
 /// True only when a new row was posted.
 bool enterScan(SessionCell session, TDataModuleMagF& warehouse, const QString& scanned, db::Dataset& rows,
