@@ -10,6 +10,7 @@
 #include "support/Tables.h"
 #include "support/Widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
 
@@ -335,7 +336,15 @@ TEST_F(Export, AsksAgainAfterAFailureAndThenWritesTheShownColumns)
         column.Vis = column.NCampo == 1 || column.NCampo == 2;
     answer.look[1].Dim = answer.look[2].Dim = 3;
     exportTo("manca/");
-    exportTo(folder);
+    onNextDialog([this](QWidget* dialog) {
+        // The failed attempt is wound up before the operator is asked again.
+        const auto windows = QApplication::topLevelWidgets();
+        EXPECT_FALSE(std::ranges::any_of(windows, [](QWidget* each) {
+            return each->isVisible() && each->windowTitle() == u"Avanzamento";
+        }));
+        type(dialog, "EditPercorso", folder);
+        click(dialog, "OKBtn");
+    });
     exporter.ButtonEsportaClick("merce");
     EXPECT_THAT(user.read(), ElementsAre("EXPORT SU FILE TERMINATO !!!"));
     EXPECT_THAT(lines("MERCE.CSV"), ElementsAre("NOM;PES", "Più;-1234567890,12345", "=1+;0", "007;"));

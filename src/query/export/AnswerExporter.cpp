@@ -38,13 +38,18 @@ AnswerExporter::AnswerExporter(QWidget* window, AnswerSet& answer, QuerySettings
 void AnswerExporter::ButtonEsportaClick(const QString& mainTable)
 {
     try {
-        if (const auto request = askSettings(mainTable))
-            carryOut(*request);
+        EsportaNuovo(mainTable);
     } catch (const std::exception&) {
         // The failure stays unsaid only when the second attempt makes up for it.
         if (!EsportaVecchio(mainTable))
             throw;
     }
+}
+
+void AnswerExporter::EsportaNuovo(const QString& mainTable)
+{
+    if (const auto request = askSettings(mainTable))
+        carryOut(*request);
 }
 
 std::optional<ExportRequest> AnswerExporter::askSettings(const QString& mainTable) const

@@ -21,6 +21,7 @@ public:
     void carryOut(const ExportRequest& request);
 
 private:
+    void EsportaNuovo(const QString& mainTable);
     std::optional<ExportRequest> askSettings(const QString& mainTable) const;
     bool EsportaVecchio(const QString& mainTable);
 
