@@ -1,6 +1,7 @@
 #include "documents/einvoice/InvoiceTest.h"
 #include "documents/instalments/ScheduleFiles.h"
 #include "documents/instalments/Schedules.h"
+#include "platform/files/Files.h"
 
 namespace torvi::test {
 namespace {
@@ -56,6 +57,11 @@ TEST_F(Instalments, AreReplacedFromTheFileAllOrNone)
 {
     EXPECT_THAT(errorOf([&] { transferred(); }),
                 HasText("Impossibile connettersi alla tabella paradox delle scadenze: \r"));
+    const QString other = installation.write("lavoro/SCADCLI/SCADCLI.DB", "altro formato");
+    EXPECT_THAT(errorOf([&] { transferred(); }), HasText("formato leggibile"));
+    EXPECT_EQ(files::read(other), "altro formato");
+    TFile::Delete(other);
+
     addInstalment(1, "30/04/2024", "ALTRA");
     addInstalment(2, "30/04/2024", "NO LINEA");
     makeFile();
@@ -63,9 +69,11 @@ TEST_F(Instalments, AreReplacedFromTheFileAllOrNone)
     EXPECT_THAT(transferred(), ElementsAre("ALTRA|1|null", "NO LINEA|2|null"));
 
     addRecord("C1", 2);
-    addRecord("C1", 1);
+    addRecord("C1", 1, "");
     const QStringList replaced = {"ALTRA|1|null", "FT|10,5|0", "FT|21|0"};
     EXPECT_EQ(transferred(), replaced);
+    EXPECT_THAT(rows("select CIN from SCADCLI where LINEADOCUMENTO = 'FT' order by NUMERORATA"),
+                ElementsAre("null", "X"));
 
     addRecord("C1", 4, "troppo lungo");
     EXPECT_THAT(errorOf([&] { transferred(); }),

@@ -22,9 +22,18 @@ constexpr char insertInstalment[] = R"(
         :CodicePersonaAlternativo, coalesce(:EmessaRichiestaPagamento, 0), coalesce(:Pagato, 0),
         coalesce(:Contabilizzato, 0), coalesce(:TipoDoc, 0), coalesce(:Raggruppato, 0)))";
 
+/// An empty text is an empty field, as a null one is, except in the fields that name the instalment.
 db::Params valuesOf(const db::Record& record, const QString& line)
 {
     db::Params values = record.asParams();
+    for (db::Param& value : values) {
+        const auto* text = value.value.as<QString>();
+        const bool namesTheInstalment =
+            QStringList{"DataDocumento", "NumeroDocumento", "NumeroRata"}.contains(value.name,
+                                                                                   Qt::CaseInsensitive);
+        if (text && text->isEmpty() && !namesTheInstalment)
+            value.value = db::null;
+    }
     values.push_back({"line", line});
     for (const char* newerField : {"CodiceIBAN", "CodicePersonaAlternativo"}) {
         if (!record.hasField(newerField))
