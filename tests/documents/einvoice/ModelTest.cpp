@@ -3,6 +3,7 @@
 #include "documents/einvoice/model/FTElettroniche.h"
 #include "support/Printers.h"
 
+#include <algorithm>
 #include <set>
 
 namespace torvi::test {
@@ -46,8 +47,16 @@ TEST(InvoiceModel, CodesKeepTheirNumbers)
 
 TEST(InvoiceModel, ListsAreFull)
 {
-    EXPECT_EQ(std::set<QString>(PaesiFTE.begin(), PaesiFTE.end()).size(), PaesiFTE.size());
+    const std::set<QString> countries(PaesiFTE.begin(), PaesiFTE.end());
+    EXPECT_EQ(countries.size(), PaesiFTE.size());
     EXPECT_STREQ(ValuteFTE.back(), "ZWL");
+    for (const char* member : PaesiUE)
+        EXPECT_TRUE(countries.contains(member)) << member;
+    EXPECT_TRUE(
+        std::ranges::is_sorted(ValuteFTE, [](const char* a, const char* b) { return qstrcmp(a, b) < 0; }));
+    EXPECT_EQ(std::set<QString>(ValuteFTE.begin(), ValuteFTE.end()).size(), ValuteFTE.size());
+    for (const TFTE_EntitaXML& entity : EntitaXMLNumero)
+        EXPECT_EQ(QByteArray(entity.Nome).toInt(), entity.Codice) << entity.Nome;
     EXPECT_STREQ(EntitaXMLNome.back().Nome, "asymp");
     EXPECT_EQ(EntitaXMLNumero.back().Codice, 254);
     for (auto [code, member] :
