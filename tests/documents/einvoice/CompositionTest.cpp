@@ -231,6 +231,9 @@ TEST_F(Composition, FitsAForeignBuyerToTheFile)
         {"ES", "", "it012", "", "501", "IT|it012|501|Via Roma"},
         {"ES", "", "IT012", "Regno di Spagna", "28001", "ES|IT012|28001|Via Roma"},
         {"FR", "1", "FR1", "", "F-750", "FR|FR1|00000|F-750 Via Roma"},
+        {"FR", "1", "FR1", "", "75001", "FR|FR1|75001|Via Roma"},
+        {"FR", "1", "FR1", "", "7500A", "FR|FR1|00000|7500A Via Roma"},
+        {"DE", "", "DE1", "", "10115", "DE|DE1|10115|Via Roma"},
         {"CH", "", "CHE1", "", "", "CH|OO 99999999999|00000|Via Roma"},
     };
     for (const auto& c : cases) {
@@ -267,6 +270,42 @@ TEST_F(Composition, ChoosesTheSellerByKindAndTag)
     }
 }
 
+TEST_F(Composition, TakesStampWithholdingAndIntentOnlyAsStored)
+{
+    sql("update FATTURE set PROTOCOLLOESAGENZIAENTRATE = 'P1'");
+    const struct {
+        const char *stamp, *intentOption;
+        double rate, withheld;
+        const char* expected;
+    } cases[] = {
+        {"Bollo", "", 0, -10, "1|2|2|-10|Lettera P1"},
+        {"BOLLO", "1", 0, 0, "0|0|0|0|"},
+        {"", "3", 20, 0, "0|0|2|0|"},
+    };
+    TDataModuleDocF module(session());
+    module.SettaValoreMTabX("TestoEsenzione", "Lettera NRPROTAGEN");
+    sql("update CLIENTI set TIPOPERSONA_RITACC = 'RT02'");
+    for (const auto& c : cases) {
+        sql("update FATTURE set BOLLO = :stamp, PERCRITACC = :rate, RITACC = :withheld",
+            {{"stamp", c.stamp}, {"rate", c.rate}, {"withheld", c.withheld}});
+        setSetting("FTE_OpzLetteraIntento", c.intentOption);
+        const TFTE_Documento document = compose();
+        EXPECT_EQ(
+            QStringList({QString::number(document.BolloVirtuale), QString::number(document.ImportoBollo),
+                         QString::number(int(document.TipoRitenuta)),
+                         QString::number(document.ImportoRitenuta), document.DicituraLetteraIntento})
+                .join(u'|'),
+            c.expected)
+            << c.stamp;
+    }
+
+    makeKind("TD22");
+    for (auto [stored, period] : {std::pair{"NellAnno", 1}, {"AnniPreced", 2}, {"nellanno", 0}}) {
+        sql("update FATTURE set TIPOREGIMPOSTAADEBITOTD22 = :stored", {{"stored", stored}});
+        EXPECT_EQ(int(compose().RegimeImpostaTD22), period) << stored;
+    }
+}
+
 TEST_F(Composition, ReadsTheTagsOfTheNotes)
 {
     makeKind("TD08");
@@ -289,6 +328,7 @@ TEST_F(Composition, RecognisesTheForeignInvoice)
          "Data \"31/02/2024\" non valida (deve essere espressa nel formato GG/MM/AAAA)"},
         {"ft.nr.123 del 5/3/2024", "123 05/03/2024"},
         {"DEL 05/03/2024 FT.NR. 1 2", "12 05/03/2024"},
+        {"FT.NR. 8 DEL 05/03/2024 ore 10", "8 05/03/2024"},
         {"Integrazione della FT.NR. 123/A DEL 05/03/2024 estero", "123/A 05/03/2024"},
     };
     for (auto [description, expected] : cases) {
