@@ -155,6 +155,25 @@ TEST_F(Composition, FollowsTheSettings)
     EXPECT_EQ(document.RigaN(0).CodiceValore, "");
 }
 
+TEST_F(Composition, GroupsTheSummaryByRateNatureAndLegalReference)
+{
+    sql("insert into CODIVA (CODICE, ALIQUOTA, DESCRIZIONEESTESA) values (23, 22, 'Art. 7')");
+    addRow("Borsa", 100);
+    addRow("Cinta", 90, 23);
+    addRow("Zaino", 30, {});
+    addRow("Marca", 5, article15);
+    sql("update FATTURE set ARTICOLO15A = 2");
+    setSetting("FTE_CodIVABollo", "15");
+    setSetting("FTE_DicituraArt15Add", "Bollo");
+
+    const TFTE_Documento document = compose();
+    EXPECT_THAT(summaryOf(document), ElementsAre("22|100,00|22|", "22|90,00|19,8|Art. 7", "0|30,00|0|",
+                                                 "0|7,00|0|Escluso art. 15"));
+    EXPECT_THAT(linesOf(document), ElementsAre("Borsa|100|22||", "Cinta|90|22||", "Zaino|30|0||",
+                                               "Marca|5|0|N1|", "Bollo|2|0|N1|"));
+    EXPECT_NEAR(document.ImportoTotaleDocumento, 268.8, 1e-9);
+}
+
 TEST_F(Composition, TakesAPrintSessionsRowsAndSurvivesAMissingInvoice)
 {
     addRow("Borsa", 10);
