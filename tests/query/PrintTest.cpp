@@ -100,6 +100,17 @@ TEST_F(Print, TextPagesHaveHeadingsFooterAndWholeNumbers)
     EXPECT_EQ(pagedLines({.linesPerPage = 20, .numbered = false}).size(), 20);
 }
 
+TEST_F(Print, AnEmptyAnswerStillPrintsItsTotalsAsEmptyCells)
+{
+    look[3].Raggruppa = {.total = true, .grouping = Grouping::TwoDecimals};
+    look[4].Vis = false;
+    const QStringList lines = pagedLines({"Titolo", "Nota", 10});
+    const QString rule = lines[4], blank = "1:|        |        |           |               |";
+    // The rule over the totals, their line of blanks, one filler line and the footer, on the one page.
+    EXPECT_THAT(lines, ElementsAre("1:Titolo", "1:Nota", "1:", HasText("|CODICE"), rule, rule, blank, blank,
+                                   rule, "1:Pagina N° 1"));
+}
+
 TEST_F(Print, TheLinesEndCutsATextButDropsANumber)
 {
     addRecords(1);
