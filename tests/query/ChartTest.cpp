@@ -126,6 +126,28 @@ TEST_F(Chart, EachWindowKeepsItsOwnDataAndOutlivesTheDialog)
     EXPECT_EQ(pdfPages(installation.path("chart.pdf")).size(), 1);
 }
 
+TEST_F(Chart, SeriesWhoseNamesShareTheirStartStayApart)
+{
+    const QString folder = installation.path("lavoro/QUERY/RISPTMP/GRAFTMP");
+    WorkTable(folder, "GRAFTMP.DB",
+              {{"Descrizione1", Text, 20}, {"Descrizione2", Text, 20}, {"Valore", Float}});
+    db::MemoryDataset totals{
+        {{"CLIENTE", Text}, {"TOTALE_IMPONIBILE_2023", Float}, {"TOTALE_IMPONIBILE_2024", Float}}};
+    totals.appendRow(
+        {{"CLIENTE", "Rossi"}, {"TOTALE_IMPONIBILE_2023", 100.5}, {"TOTALE_IMPONIBILE_2024", 200.0}});
+    delete dialog;
+    dialog = new TGraficoForm(&owner, totals, {installation.path(), installation.folder("lavoro")});
+    activate(dialog);
+    choose("EditDescrizione1", "CLIENTE");
+    choose("EditValore", "TOTALE_IMPONIBILE_2023");
+    click(dialog, "ButtonCampiValoriAggiuntivi");
+    press(dialog, Qt::Key_A, Qt::ControlModifier);
+    click(dialog, "ButtonOK");
+
+    EXPECT_THAT(barsOf(draw("RadioGroup2_0")),
+                ElementsAre("Rossi", "TOTALE_IMPONIBILE_2023|100.5", "TOTALE_IMPONIBILE_2024|200"));
+}
+
 TEST_F(Chart, EveryTypeHasItsTemplate)
 {
     for (const bool multiple : {false, true}) {

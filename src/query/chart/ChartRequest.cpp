@@ -66,7 +66,7 @@ void showChart(QWidget* owner, db::Dataset& answer, const QueryOptions& options,
 {
     using enum db::FieldType;
     WorkTable points(files::join(options.DirectoryDiLavoro, "QUERY/RISPTMP/GRAFTMP"), "GRAFTMP.DB",
-                     {{"Descrizione1", Text, 20}, {"Descrizione2", Text, 20}, {"Valore", Float}});
+                     {{"Descrizione1", Text, 20}, {"Descrizione2", Text, 31}, {"Valore", Float}});
     points.inBatch([&] { RiempiTabGrafTmp(points, db::Rows(answer), request); });
     points.share();
 
