@@ -39,11 +39,27 @@ TEST(SqlBuilder, WritesOneFragmentOnEachLine)
                             "((UPPER (CAST(A.RAGSOC AS CHARACTER(256)) ) LIKE UPPER('%ROSSI%')))"));
 }
 
+TEST(SqlBuilder, QualifiesTheRowsOwnFieldOnlyAsAWholeNameOfARawCondition)
+{
+    const FieldTypes types = {{"NOTE", {.name = "NOTE", .type = db::FieldType::Memo}}};
+    const std::pair<DefinitionRow, QString> cases[] = {
+        {{"VIA", Hidden, R"((VIA = 'VIA' or VIALE = "VIA" or UPPER(VIA) = VIA_1))"},
+         "((XX.VIA = 'VIA' or VIALE = XX.VIA or UPPER(XX.VIA) = VIA_1))"},
+        {{"DATA", Hidden, "(DATA > '31/01/2024' and X.DATA < 0)"}, "((DATA > '01/31/2024' and X.DATA < 0))"},
+        {{"VIA", Hidden, "via d'oro"},
+         "((UPPER (CAST(XX.VIA AS CHARACTER(256)) ) LIKE UPPER('%via d''oro%')))"},
+        {{"NOTE", Hidden, "già"}, "((UPPER(XX.NOTE) LIKE UPPER('%già%')))"},
+    };
+    for (const auto& [row, term] : cases)
+        EXPECT_EQ(buildStatement({{"ID"}, row}, "T", types).last(), term) << row.Condizione;
+}
+
 using QueryEngine = QueryTest;
 
 TEST_F(QueryEngine, GivesTheRowsOfHandWrittenSql)
 {
-    const db::Field text, number{.type = db::FieldType::Float}, decimal{.type = db::FieldType::Decimal};
+    const db::Field text, number{.type = db::FieldType::Float}, decimal{.type = db::FieldType::Decimal},
+        date{.type = db::FieldType::Date};
     const auto ids = [](const char* list) {
         return QString("select ID from VENDITE where ID in (") + list + ")";
     };
@@ -53,7 +69,9 @@ TEST_F(QueryEngine, GivesTheRowsOfHandWrittenSql)
         {filter("VIA", "CALCE"), ids("3")},
         {filter("VIA", "l_n%."), ids("4")},
         {filter("NOTE", "già"), ids("1")},
+        {filter("SOCIO", "9"), ids("4")},
         {filter("VIA", "(VIA='VIA ROMA')"), ids("1")},
+        {filter("VALUE", "(value > 7)"), ids("2, 3")},
         {filter("VIA", "(VIA <> 'CALC (1)' and VIA like 'C%')"), ids("3")},
         {filter("ID", "(ID=1) OR (ID=2)") + Definition{{"CONSUMO", Hidden, "(CONSUMO<6)"}}, ids("2")},
         {filter("DATA", "(DATA = '01/02/2024')"), ids("2")},
@@ -62,6 +80,7 @@ TEST_F(QueryEngine, GivesTheRowsOfHandWrittenSql)
         {filter("CONSUMO", rangeCondition("CONSUMO", number, "2,5", "9")), ids("2, 3")},
         {filter("PREZZO", rangeCondition("PREZZO", decimal, "", "1,5")), ids("1")},
         {filter("VALUE", valueCondition("VALUE", number, "8")), ids("2")},
+        {filter("DATA", rangeCondition("DATA", date, "15/06/2023", "31/01/2024")), ids("1, 3")},
         {{{"Set"}, {"VALUE", StoredShown}}, R"(select "Set", "VALUE" from VENDITE)"},
 
         {{{"ID", Shown, formulaCondition("CONSUMO * 2", "Il doppio")}},
@@ -73,6 +92,8 @@ TEST_F(QueryEngine, GivesTheRowsOfHandWrittenSql)
         {{{"DATA", Hidden, extractCondition("YEAR", "DATA", "Anno")},
           {"ID", Hidden, aggregateCondition("COUNT", "ID", "TOT")}},
          "select extract(year from DATA), count(ID) from VENDITE group by 1"},
+        {{{"SOCIO"}, {"DATA", Hidden, extractCondition("YEAR", "DATA", "Anno")}},
+         "select SOCIO, extract(year from DATA) from VENDITE"},
 
         {joined(LeftJoin, "", {{"A.NOME"}}),
          "select V.ID, NOME from VENDITE V left join SOCI S on S.ID = SOCIO"},
@@ -81,6 +102,8 @@ TEST_F(QueryEngine, GivesTheRowsOfHandWrittenSql)
         {joined(LeftJoin, "", {{"A.FOTO", Hidden, "RITRATTO"}}), ids("1, 2")},
         {Definition{{"DATA", Hidden, "(data < '01/01/2024' or 0.5 > 1)"}} + joined(LeftJoin, "", {}),
          ids("3")},
+        {joined(LeftJoin, "P", {{"A.NOME", Shown, "bianchi"}}),
+         "select V.ID, NOME from VENDITE V left join SOCI S on S.ID = SOCIO and upper(NOME) like '%BIANCHI%'"},
         {joined(LeftJoin, "P", {{"A.NOME"}, {"A.DATA", Hidden, "(A.DATA = '01/03/2020')"}}),
          "select V.ID, NOME from VENDITE V left join SOCI S on S.ID = SOCIO and S.DATA = '2020-03-01'"},
         {joined(LeftJoin, "",
@@ -144,14 +167,16 @@ TEST_F(QueryEngine, OrdersEveryKeyInOneDirectionByRewritingTheStatement)
 TEST_F(QueryEngine, ComputesProceduralColumnsIntoWorkTables)
 {
     const Definition both = {{"ID", Shown, "(CALC (INTEROQZV(CONSUMO)))"},
+                             {"DATA", Hidden, "(CALC SOMMAPROG(ID,ID) AS PerId)"},
                              {"CONSUMO", Shown, "(CALC (SOMMAPROG( CONSUMO , DATA , ID )) AS Progressivo)"}};
-    EXPECT_THAT(answerTo(both), ElementsAre("4|-2,7|-2,7|-2", "3|2,5|-0,2|2", "1|10|9,8|10", "2|5|14,8|5"));
-    EXPECT_EQ(answer.field(2).name, "Progressivo");
-    EXPECT_EQ(answer.field(3).name, "XXXXXX");
+    EXPECT_THAT(answerTo(both),
+                ElementsAre("4|-2,7|4|-2,7|-2", "3|2,5|7|-0,2|2", "1|10|8|9,8|10", "2|5|10|14,8|5"));
+    for (const auto& [field, name] : {std::pair{2, "PerId"}, {3, "Progressivo"}, {4, "XXXXXX"}})
+        EXPECT_EQ(answer.field(field).name, name);
 
-    answer.look[3].Raggruppa = ColumnCode::fromStored(10100);
+    answer.look[4].Raggruppa = ColumnCode::fromStored(10100);
     answer.applyOrdering();
-    EXPECT_EQ(linesOf(*answer.reread()).first(), "1|10|9,8|10");
+    EXPECT_EQ(linesOf(*answer.reread()).first(), "1|10|8|9,8|10");
 
     const QString folder = installation.path("lavoro/QUERY/RISPTMP/INTERO");
     {
