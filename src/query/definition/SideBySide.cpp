@@ -1,6 +1,13 @@
 #include "query/definition/SideBySide.h"
 
 namespace torvi::query {
+namespace {
+
+/// Closing conditions, written by other ways of setting parts side by side, under which the first part stays
+/// apart even when no part follows it.
+const QStringList keepsFirstPartApart = {"AFFIANCA CON BUCHI", "AFFIANCA SENZA BUCHI", "APPENDI"};
+
+} // namespace
 
 bool isSideBySide(const Definition& definition)
 {
@@ -49,7 +56,7 @@ void EliminaUltimaQueryAffiancata(Definition& definition)
     while (start > 0 && definition[start - 1].Mostra != RowKind::Lock)
         --start;
     definition.remove(start, end - start);
-    if (!isSideBySide(definition))
+    if (!isSideBySide(definition) && !keepsFirstPartApart.contains(definition[start - 1].Condizione))
         changeKind(definition, RowKind::FirstPartShown, RowKind::Shown);
 }
 
