@@ -39,9 +39,13 @@ bool returnRecord(const db::Record& answer, const RecordReturn& request, db::Tab
         return true;
     if (request.caller) {
         selectRecord(*request.caller, table.tableName(), key);
-    } else {
-        table.open();
-        table.locate(key);
+        return true;
+    }
+    // The opener takes its current record, which would then be another one.
+    table.open();
+    if (!table.locate(key)) {
+        ui::showMessage("Attenzione: il record selezionato non si trova nella tabella di partenza!");
+        return false;
     }
     return true;
 }

@@ -101,5 +101,24 @@ TEST_F(WindowOutput, AChartStaysOpenOverTheAnswer)
     EXPECT_THAT(user.read(), IsEmpty());
 }
 
+TEST_F(WindowOutput, ReturnsNoRecordThatTheOpenersTableDoesNotHold)
+{
+    db::TableDataset table(transaction, "VENDITE");
+    table.open();
+    table.setFilter([](const db::Record& row) { return row.integer("ID") != 2; });
+    onNextDialog([](QWidget* window) {
+        press(window, Qt::Key_Down);
+        click(window, "ButtonRitorna");
+        EXPECT_TRUE(window->isVisible());
+        window->close();
+    });
+    EXPECT_EQ(ApriQuerySuTabella(table, {.DittaCorrente = "Esempio",
+                                         .EseguiSubito = true,
+                                         .recordReturn = query::RecordReturn{"ID"}}),
+              QueryOutcome::Closed);
+    EXPECT_THAT(user.read(), ElementsAre(HasText("non si trova nella tabella di partenza")));
+    EXPECT_EQ(table.integer("ID"), 1);
+}
+
 } // namespace
 } // namespace torvi::test
