@@ -161,6 +161,9 @@ TEST_F(QueryHistory, JoinsStoredQueriesAsTables)
     EXPECT_THAT(user.read(), ElementsAre(HasText("Errore in esecuzione della query collegata"),
                                          "Errore di esecuzione query collegate"));
     EXPECT_FALSE(db::catalogue::hasTable(transaction, "0013"));
+    EXPECT_FALSE(TestQueryCollegate(engine, linked("C", "1 or 1=1")));
+    EXPECT_THAT(user.read(), ElementsAre(HasText("\"1 or\" non è il codice di una query"),
+                                         "Errore di esecuzione query collegate"));
 
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(TestQueryCollegate(engine, good));
