@@ -1,10 +1,13 @@
 #include "QueryTest.h"
 #include "platform/dataset/QueryDataset.h"
 #include "platform/files/IniFile.h"
+#include "platform/firebird/Catalogue.h"
+#include "platform/firebird/Sql.h"
 #include "platform/tables/TableFile.h"
 #include "query/ApriQuery.h"
 #include "query/QuerySettings.h"
 #include "query/history/History.h"
+#include "session/helpers/Numbers.h"
 #include "support/Widgets.h"
 
 #include <QAction>
@@ -57,17 +60,28 @@ void fillNextDialog(std::vector<std::pair<QString, QString>> edits, const QStrin
     });
 }
 
+/// Opens the query window on the table, works it and closes it.
+QueryOutcome workWindow(db::TableDataset& table, const Steps& steps, QueryOptions options = {})
+{
+    onNextDialog([&](QWidget* window) {
+        steps(window);
+        window->close();
+    });
+    options.DittaCorrente = "Esempio";
+    return ApriQuerySuTabella(table, options);
+}
+
 class QueryWindow : public QueryTest {
 protected:
     QueryOutcome work(const std::function<void()>& steps, QueryOptions options = {})
     {
-        onNextDialog([&](QWidget* opened) {
-            window = opened;
-            steps();
-            window->close();
-        });
-        options.DittaCorrente = "Esempio";
-        return ApriQuerySuTabella(table, options);
+        return workWindow(
+            table,
+            [&](QWidget* opened) {
+                window = opened;
+                steps();
+            },
+            std::move(options));
     }
 
     QStringList definitionRows() { return rowsIn(window, "DBGrid1"); }
@@ -195,6 +209,34 @@ TEST_F(QueryWindow, KeysWriteConditionsAndAFaultyOneSurvives)
         press(window, Qt::Key_F11);
         EXPECT_FALSE(window->isVisible());
     });
+}
+
+TEST_F(QueryWindow, StopsAConditionWhereItIsFull)
+{
+    const QString nearlyFull = '(' + QString(longestCondition - 2, u'x');
+    work(
+        [&] {
+            goToRow(3);
+            press(window, Qt::Key_F4);
+            typeCondition("y");
+            press(window, Qt::Key_Return);
+            press(window, Qt::Key_F5);
+            EXPECT_THAT(user.read(), ElementsAre("La condizione non può superare i 1024 caratteri"));
+            EXPECT_EQ(definitionRows()[3], "CONSUMO|1|" + nearlyFull + ')');
+        },
+        {.preset = {4, nearlyFull}});
+}
+
+// The grid's own work, still pending, is neither seen nor undone.
+TEST_F(QueryWindow, WorksOnAConnectionOfItsOwn)
+{
+    transaction.execute("insert into VENDITE (ID) values (5)");
+    work([&] {
+        press(window, Qt::Key_F12);
+        EXPECT_EQ(answerRows().size(), 4);
+    });
+    EXPECT_TRUE(transaction.hasPendingWrites());
+    EXPECT_EQ(transaction.scalar("select count(*) from VENDITE").integer(), 5);
 }
 
 TEST_F(QueryWindow, CountsAreOrderedTotalledAndSummed)
@@ -483,6 +525,39 @@ TEST_F(QueryWindow, WithoutAUserTheSettingsAreInTheIniFile)
     QuerySettings(1, "Esempio").SalvaParametro("Chiave", "utente");
     EXPECT_EQ(files::IniFile(ini).value("Esempio", "Chiave"), "ini");
     EXPECT_EQ(session().CaricaParametro("Chiave"), "utente");
+}
+
+using SampleQueryWindow = SampleCompanyTest;
+
+TEST_F(SampleQueryWindow, RunsEveryTableAndTotalsACount)
+{
+    db::Transaction transaction(otherWorkstation());
+    for (const QString& name : db::catalogue::tables(transaction)) {
+        db::TableDataset table(transaction, name);
+        const QString quoted = db::quotedExactName(name);
+        const QString first = db::quotedExactName(db::catalogue::fieldsOf(transaction, quoted).front().name);
+        workWindow(table, [](QWidget* window) {
+            press(window, Qt::Key_F12);
+            click(window, "ButtonNumeroRecord");
+            click(window, "ButtonRitornaQuery");
+            onNextDialog([](QWidget* dialog) {
+                click(dialog, "CheckBoxDeseleziona");
+                press(dialog, Qt::Key_Return);
+            });
+            click(window, "ButtonCount");
+            press(window, Qt::Key_F12);
+            onNextDialog([](QWidget* dialog) {
+                click(dialog, "SpeedButton1");
+                click(dialog, "OKBtn");
+            });
+            click(window, "ButtonSomma");
+        });
+        EXPECT_THAT(user.read(),
+                    ElementsAre("Numero record presenti: " + scalar("select count(*) from " + quoted).text(),
+                                FormattaNumeroDecimali(
+                                    scalar("select count(" + first + ") from " + quoted).number())))
+            << name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "query/window/DefinitionPage.h"
 
+#include "platform/text/Format.h"
 #include "query/Questions.h"
 #include "query/definition/ConditionTexts.h"
 #include "query/definition/SideBySide.h"
@@ -141,8 +142,13 @@ void DefinitionPage::applyKey(const ConditionKey& key)
     if (!currentField() || (key.needsUnlocked && isLocked(definition_)))
         return;
     change([&] {
-        if (const auto condition = key.condition({this, engine_, definition_, *currentField()}))
-            currentField()->Condizione = *condition;
+        const auto condition = key.condition({this, engine_, definition_, *currentField()});
+        if (!condition)
+            return;
+        // The cell would cut a longer one as soon as the operator edits it.
+        if (condition->size() > longestCondition)
+            return ui::warn(text::format("La condizione non può superare i %d caratteri", longestCondition));
+        currentField()->Condizione = *condition;
     });
     if (key.opensEditor)
         DBGrid1->continueTyping();

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace torvi::query {
 namespace {
@@ -42,6 +43,21 @@ QString textOf(const DefinitionRow& row, int column)
     const bool isScrambledKey = row.Mostra == RowKind::Lock && row.Condizione != unionMark;
     return isScrambledKey ? QString() : row.Condizione;
 }
+
+/// Stops the typing where the condition is full.
+class ConditionEditor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(longestCondition);
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -105,6 +121,7 @@ FieldList::FieldList(Definition& definition) : model_(new Model(definition, this
 {
     setObjectName("DBGrid1");
     setModel(model_);
+    setItemDelegateForColumn(conditionColumn, new ConditionEditor(this));
     setSelectionMode(SingleSelection);
     setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked);
     setTabKeyNavigation(false);
