@@ -7,6 +7,7 @@
 #include "query/ApriQuery.h"
 #include "query/QuerySettings.h"
 #include "query/history/History.h"
+#include "query/window/ConditionKeys.h"
 #include "session/helpers/Numbers.h"
 #include "support/Widgets.h"
 
@@ -375,8 +376,23 @@ TEST_F(QueryWindow, JoinsAndRemovesTables)
         });
         join("AREE", "A.AREA", "RadioModalitaJoin_0");
         takePicture(window, "query-definition");
-        EXPECT_THAT(definitionRows(), ElementsAre("SOCIO|1|", "SOCI = A|3|", "A.ID|8|SOCIO", "A.NOME|1|",
-                                                  "A.AREA|0|", "AREE = B|9|", "B.ID|8|A.AREA", "B.NOME|1|"));
+        const QStringList joined = {"SOCIO|1|",  "SOCI = A|3|", "A.ID|8|SOCIO",  "A.NOME|1|",
+                                    "A.AREA|0|", "AREE = B|9|", "B.ID|8|A.AREA", "B.NOME|1|"};
+        EXPECT_EQ(definitionRows(), joined);
+        // A header or a link takes nothing from the keys, not even a dialog.
+        for (const int row : {1, 2}) {
+            goToRow(row);
+            for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5})
+                press(window, key);
+            typeCondition("x");
+            press(window, Qt::Key_Return);
+        }
+        ASSERT_EQ(definitionRows(), joined);
+        for (const int row : {1, 2}) {
+            goToRow(row);
+            for (const ConditionKey& key : conditionKeys())
+                press(window, key.key);
+        }
 
         onNextDialog([](QWidget* editor) {
             onNextDialog([](QWidget* picker) { doubleClick(picker, "ListBox1", "AREE"); });
