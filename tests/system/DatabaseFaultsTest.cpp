@@ -14,6 +14,14 @@ TEST_F(StoppedServer, EveryWindowSaysSoAndClosesAndTheHostWorksOn)
 {
     addOrders(5'000);
     setSetting("ConsolidaNomiFileQJForm_Linea", "ORDC");
+    installation.write("atom/Layouts/0103_A.lay", "SECTION layout of order 0103");
+    const auto files = [] { return filesIn({"ordini", "disegni", "taglio", "atom"}); };
+    const auto documents = [this] {
+        return rows("select (select count(*) from ORDC), (select count(*) from RIGHEORDC), "
+                    "(select count(*) from DDT), (select count(*) from ANAMAG) from RDB$DATABASE");
+    };
+    const auto filesBefore = files();
+    const auto documentsBefore = documents();
     Host host = start("Outage.UnderEveryWindow");
     ASSERT_TRUE(host.pauses());
     server->stop();
@@ -23,8 +31,10 @@ TEST_F(StoppedServer, EveryWindowSaysSoAndClosesAndTheHostWorksOn)
     host.resume();
     ASSERT_TRUE(host.finishes());
 
+    EXPECT_THAT(missing(filesBefore, files()), IsEmpty());
     EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), ElementsAre("ordine-4711.txt"));
     EXPECT_THAT(TDirectory::GetFiles("disegni/origine"), testing::SizeIs(4));
+    EXPECT_EQ(documents(), documentsBefore);
     EXPECT_THAT(rows("select count(*), sum(QUANTITAINCIFRE) from RIGHEDDT"), ElementsAre("4|20"));
 }
 

@@ -1,8 +1,6 @@
 #include "SystemTest.h"
 #include "platform/files/Files.h"
 
-#include <QDirIterator>
-
 namespace torvi::test {
 namespace {
 
@@ -28,24 +26,7 @@ protected:
     }
 
     /// The content of every file that an operator can see in the cutting room's folders, by path.
-    static QMap<QString, QByteArray> everyFile()
-    {
-        QMap<QString, QByteArray> found;
-        for (const char* folder : {"disegni", "taglio", "atom/Layouts"}) {
-            for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-                const QString path = files.next();
-                found.insert(path, files::read(path));
-            }
-        }
-        return found;
-    }
-
-    /// The paths of the first files whose content is in none of the second.
-    static QStringList missing(QMap<QString, QByteArray> these, const QMap<QString, QByteArray>& among)
-    {
-        these.removeIf([&](const auto& file) { return among.values().contains(file.value()); });
-        return these.keys();
-    }
+    static QMap<QString, QByteArray> everyFile() { return filesIn({"disegni", "taglio", "atom/Layouts"}); }
 };
 
 struct Kill {

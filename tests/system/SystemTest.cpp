@@ -1,7 +1,10 @@
 #include "SystemTest.h"
 
+#include "platform/files/Files.h"
 #include "platform/text/Format.h"
 #include "session/location/AdministratorPassword.h"
+
+#include <QDirIterator>
 
 namespace torvi::test {
 
@@ -73,6 +76,24 @@ QStringList SystemTest::unbalancedStock()
             select CODICEARTICOLO, ESTENSIONECODICEART, 0, QUANTITAEVASA - QUANTITAORDINATA from MOVORD
         ) S (CODICE, ESTENSIONE, PRESENT, ORDERED)
         group by 1, 2 having abs(sum(PRESENT)) > 0.001 or abs(sum(ORDERED)) > 0.001)");
+}
+
+QMap<QString, QByteArray> SystemTest::filesIn(std::initializer_list<const char*> folders)
+{
+    QMap<QString, QByteArray> found;
+    for (const char* folder : folders) {
+        for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString path = files.next();
+            found.insert(path, files::read(path));
+        }
+    }
+    return found;
+}
+
+QStringList SystemTest::missing(QMap<QString, QByteArray> these, const QMap<QString, QByteArray>& among)
+{
+    these.removeIf([&](const auto& file) { return among.values().contains(file.value()); });
+    return these.keys();
 }
 
 } // namespace torvi::test

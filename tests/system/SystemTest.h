@@ -21,6 +21,11 @@ protected:
     /// Each row of PROGMAG whose stock or open orders are not the sum of the movements.
     QStringList unbalancedStock();
 
+    /// The content of every file under the folders, by path.
+    static QMap<QString, QByteArray> filesIn(std::initializer_list<const char*> folders);
+    /// The paths of the first files whose content is in none of the second.
+    static QStringList missing(QMap<QString, QByteArray> these, const QMap<QString, QByteArray>& among);
+
     std::optional<FirebirdServer> server;
 
 private:
