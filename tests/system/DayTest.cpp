@@ -22,15 +22,29 @@ protected:
                  "join LOG_VERIFICA_LAY V on V.CODICEBARCODEBOLLA = TIPORICHIESTA order by NDOCUMENTO"),
             ElementsAre("BA100.1|SUCCESSO|1001_A.lay|4|OK", "BA200.2|SUCCESSO|1002_A.lay|2|OK",
                         "BC300.1|SUCCESSO|1003_A.lay|3|OK", "AB400.3|SUCCESSO|1004_A.lay|2|OK"));
-        EXPECT_THAT(TDirectory::GetFiles("taglio/base/BA100.1"),
-                    ElementsAre("1001_A.lay", "BA100.1.die", "BA100.1.dxf", "BA100.1.shc"));
+        // Each article's converted drawing, with the layout of its order.
+        const QStringList articles = {"AB400.3", "BA100.1", "BA200.2", "BC300.1"};
+        EXPECT_EQ(TDirectory::GetDirectories("taglio/base"), articles);
+        for (const auto& [article, layout] : {std::pair{"BA100.1", "1001_A.lay"},
+                                              {"BA200.2", "1002_A.lay"},
+                                              {"BC300.1", "1003_A.lay"},
+                                              {"AB400.3", "1004_A.lay"}}) {
+            const QString name(article);
+            EXPECT_THAT(TDirectory::GetFiles("taglio/base/" + name),
+                        ElementsAre(layout, name + ".die", name + ".dxf", name + ".shc"));
+        }
         EXPECT_THAT(TDirectory::GetDirectories("taglio/storico-lay"), testing::Contains(HasText("BC300")));
         EXPECT_THAT(TDirectory::GetFiles("atom/Layouts"), IsEmpty());
     }
 
     void expectNotesAndStock()
     {
-        EXPECT_EQ(scalar("select count(*) from ORDC where NUMEROORDINECLI = '4711' and FATTURATO = 1"), 4);
+        // Each order is committed once, and delivered in full.
+        EXPECT_THAT(
+            rows("select count(distinct ORDC.ID), count(*), sum(QUANTITAORDINATA), sum(QUANTITAEVASA) "
+                 "from ORDC join MOVORD on RIFIDDOC = ORDC.ID "
+                 "where NUMEROORDINECLI = '4711' and SCARICATO = 1 and FATTURATO = 1"),
+            ElementsAre("4|11|38|38"));
         EXPECT_THAT(rows("select LINEA, count(QUANTITAINCIFRE), sum(QUANTITAINCIFRE) from DDT "
                          "join RIGHEDDT on CODICEDOCUMENTO = DDT.ID group by 1 order by 1"),
                     ElementsAre("DDT|11|38", "RESOPEL|2|1,95", "SCAPEL|4|10,5"));
