@@ -10,7 +10,9 @@ using Stations = SystemTest;
 TEST_F(Stations, FourThatScanTheSameOrdersDeliverEachOnce)
 {
     constexpr int orders = 200;
-    addOrders(orders);
+    addOrders(orders + 4);
+    // Open orders of every article and size, which the stock must go on counting.
+    ASSERT_TRUE(start("Station.Commits", {{{"BARCODES", "%B201 %B202 %B203 %B204"}}}).finishes());
     QStringList upwards;
     for (int number = 1; number <= orders; ++number)
         upwards << "%B" + QString::number(number);
@@ -40,11 +42,11 @@ TEST_F(Stations, FourThatScanTheSameOrdersDeliverEachOnce)
             "select count(*) from ORDC where TIPORICHIESTA like '%B%' and SCARICATO = 1 and FATTURATO = 1"),
         orders);
     EXPECT_THAT(rows("select count(*), sum(QUANTITAORDINATA), sum(QUANTITAEVASA) from MOVORD"),
-                ElementsAre("400|1000|1000"));
+                ElementsAre("408|1020|1000"));
     EXPECT_THAT(
         rows("select count(*), max(NRIGA), count(distinct RIFMOVORD), sum(QUANTITAINCIFRE) from RIGHEDDT"),
         ElementsAre("600|600|400|1000"));
-    EXPECT_EQ(scalar("select count(*) from PROGMAG"), 8);
+    EXPECT_THAT(rows("select count(*), sum(ORDINICLI) from PROGMAG"), ElementsAre("8|20"));
     EXPECT_THAT(unbalancedStock(), IsEmpty());
 }
 
