@@ -22,7 +22,7 @@ extern "C" {
 
 std::int32_t ShowIniTorviRoboFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowIniTorviRoboForm(userNumber, windowKey);
+    openFeatureWindow<TIniTorviRoboForm>(userNumber, windowKey);
     return 0;
 }
 
@@ -40,13 +40,13 @@ std::int32_t ShowConversioneDxfFormX(std::int32_t userNumber, std::int32_t windo
 
 std::int32_t ShowImportBolleLavoroBFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowImportBolleLavoroBForm(userNumber, windowKey);
+    openFeatureWindow<TImportBolleLavoroBForm>(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t ShowLavorazioniQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowLavorazioniQJForm(userNumber, windowKey);
+    openFeatureWindow<TLavorazioniQJForm>(userNumber, windowKey);
     return 0;
 }
 
@@ -58,19 +58,19 @@ std::int32_t ShowMappaFileDxfFormX(std::int32_t userNumber, std::int32_t windowK
 
 std::int32_t ShowStickFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowStickForm(userNumber, windowKey);
+    openFeatureWindow<TStickForm>(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t ShowConsolidaNomiFileQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowConsolidaNomiFileQJForm(userNumber, windowKey);
+    openFeatureWindow<TConsolidaNomiFileQJForm>(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t CostiCommesseFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    ShowCostiCommesseForm(userNumber, windowKey);
+    openFeatureWindow<TCostiCommesseForm>(userNumber, windowKey);
     return 0;
 }
 

@@ -43,6 +43,4 @@ private:
     QLabel* StatusBar = ui::label("StatusBar", "Totale record: 0");
 };
 
-void ShowConsolidaNomiFileQJForm(int userNumber, int windowKey);
-
 } // namespace torvi

@@ -1,7 +1,6 @@
 #include "automation/costs/CostiCommesse.h"
 
 #include "automation/BusyPanel.h"
-#include "automation/StartRoad.h"
 #include "automation/costs/CostCentres.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
@@ -88,11 +87,6 @@ void TCostiCommesseForm::FormClose()
 {
     session()->SettaValoreTabX(hourlyCostKey, EditCostoOrario->text(), Scope::User);
     QueryDati.close();
-}
-
-void ShowCostiCommesseForm(int userNumber, int windowKey)
-{
-    openFeatureWindow<TCostiCommesseForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

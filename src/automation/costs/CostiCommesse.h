@@ -25,6 +25,4 @@ private:
     QPlainTextEdit* MemoRiepilogo = ui::memo("MemoRiepilogo");
 };
 
-void ShowCostiCommesseForm(int userNumber, int windowKey);
-
 } // namespace torvi

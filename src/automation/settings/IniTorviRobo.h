@@ -34,6 +34,4 @@ private:
     QSpinBox* Pg3_SpinTempoLimiteElabLay = ui::named<QSpinBox>("Pg3_SpinTempoLimiteElabLay");
 };
 
-void ShowIniTorviRoboForm(int userNumber, int windowKey);
-
 } // namespace torvi

@@ -33,6 +33,4 @@ private:
     QLabel* pairTotal_ = ui::label("TotalePaia");
 };
 
-void ShowStickForm(int userNumber, int windowKey);
-
 } // namespace torvi

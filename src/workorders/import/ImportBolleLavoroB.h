@@ -37,6 +37,4 @@ private:
     QElapsedTimer sincePainted_;
 };
 
-void ShowImportBolleLavoroBForm(int userNumber, int windowKey);
-
 } // namespace torvi

@@ -36,6 +36,4 @@ private:
     QWidget* PanelClient;
 };
 
-void ShowLavorazioniQJForm(int userNumber, int windowKey);
-
 } // namespace torvi
