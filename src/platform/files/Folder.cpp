@@ -77,11 +77,6 @@ bool Folder::copyIn(const QString& source, const QString& name)
     return true;
 }
 
-bool Folder::moveIn(const QString& source, const QString& name)
-{
-    return copyIn(source, name) && TFile::Delete(source);
-}
-
 void Folder::forget(const QString& name)
 {
     const Entry* entry = find(name);

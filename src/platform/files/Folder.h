@@ -37,9 +37,8 @@ public:
     const Entry* findFile(const QString& name) const;
     const Entry* findFolder(const QString& name) const;
 
-    /// As `TFile::Copy` and `TFile::Move`, keeping the listing up to date.
+    /// As `TFile::Copy`, keeping the listing up to date.
     bool copyIn(const QString& source, const QString& name);
-    bool moveIn(const QString& source, const QString& name);
     /// Drops an entry that has been moved away or deleted.
     void forget(const QString& name);
 
