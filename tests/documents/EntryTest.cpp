@@ -1,6 +1,6 @@
 #include "DocumentsTest.h"
-#include "platform/dataset/DatasetModel.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DatasetModel.h"
 #include "support/Widgets.h"
 
 #include <QDataWidgetMapper>

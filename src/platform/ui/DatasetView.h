@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dataset/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "platform/dataset/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include "platform/ui/Actions.h"
 
