@@ -56,11 +56,11 @@ TEST_F(ConsolidationWindow, ALockedOrderIsAnAnomalyAndTheOthersGetTheirName)
     EXPECT_THAT(rowsOf(grid->model()).first(), HasText("ART-AB-12"));
     EXPECT_EQ(grid->currentIndex().row(), 2);
 
-    window->resize(900, 500);
+    window->resize(1000, 500);
     click(window, "ButtonChiudi");
     window = openEntryPoint("ShowConsolidaNomiFileQJFormX");
     EXPECT_EQ(textOf(window, "StatusBar"), "Totale record: 4");
-    EXPECT_EQ(window->width(), 900);
+    EXPECT_EQ(window->width(), 1000);
 }
 
 TEST_F(ConsolidationWindow, RefusesAFaultyFilterAndWritesNothingOnNo)

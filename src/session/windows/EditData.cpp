@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace torvi {
 namespace {
 
@@ -18,7 +20,10 @@ constexpr int yearStart = 6;
 TEditData::TEditData(QWidget* parent) : QLineEdit(parent)
 {
     setPlaceholderText("gg/mm/aaaa");
-    setMaximumWidth(fontMetrics().horizontalAdvance("gg/mm/aaaa") + 24);
+    // A date always has ten characters, and a squeezed window must not cut them.
+    setFixedWidth(std::max(fontMetrics().horizontalAdvance("gg/mm/aaaa"),
+                           fontMetrics().horizontalAdvance("00/00/0000")) +
+                  24);
 }
 
 void TEditData::keyPressEvent(QKeyEvent* event)
