@@ -41,11 +41,14 @@ TConversioneDxfForm::TConversioneDxfForm(TDataModuleTorviRobo& module)
     setObjectName("ConversioneDxfForm");
     QPushButton* closeButton = ui::button("ButtonChiudi", "Chiudi", QStyle::SP_DialogCloseButton);
     ui::onClick(closeButton, [this] { close(); });
-    setLayout(ui::column({options(), ui::grow(NotebookClient), ui::row({ui::stretch, closeButton})}));
-    resize(1000, 700);
-
+    QLayout* top = options();
+    // The pages join the window with their notebook, so that Tab reaches their controls before the last
+    // button.
     addPage(new TConversioneDxfSingolaFrame(module, CheckControlloCodici));
     addPage(batch_ = new TConversioneDxfMultiplaFrame(module, CheckControlloCodici));
+    setLayout(ui::column({top, ui::grow(NotebookClient), ui::row({ui::stretch, closeButton})}));
+    resize(1000, 700);
+
     CheckControlloCodici->setChecked(session()->isOn(mendScannerSetting, Scope::User));
     layModes_->button(static_cast<int>(LayMode::ProcessAndCheck))->setChecked(true);
     pages_->button(0)->setChecked(true);
