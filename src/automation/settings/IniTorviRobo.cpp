@@ -128,6 +128,8 @@ TIniTorviRoboForm::TIniTorviRoboForm(TDataModuleTorviRobo& module)
     ui::onClick(cancel, [this] { close(); });
     setLayout(ui::column({ui::grow(NotebookClient), ui::row({ui::stretch, ok, cancel})}));
     resize(860, sizeHint().height());
+    // The pages' layouts cannot pass on that a narrower window wraps the notes onto more lines.
+    setMinimumHeight(height());
 
     load();
     editOf(this, pathSettings[0])->setFocus();
