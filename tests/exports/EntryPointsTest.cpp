@@ -1,3 +1,4 @@
+#include "Windows.h"
 #include "platform/files/Files.h"
 #include "platform/process/Program.h"
 #include "platform/text/Format.h"
@@ -28,10 +29,7 @@ TEST_F(EntryPoints, AreAllThatTheLibraryExports)
     const auto symbols =
         process::run({"nm", {"-D", "--defined-only", "-j", installation.path("libTorviRobo.so")}});
     EXPECT_THAT(QString(symbols.output).split(u'\n', Qt::SkipEmptyParts),
-                testing::UnorderedElementsAre(
-                    "ShowIniTorviRoboFormX", "ShowAcqFileArtOrdFormX", "ShowConversioneDxfFormX",
-                    "ShowMappaFileDxfFormX", "ShowStickFormX", "ShowConsolidaNomiFileQJFormX",
-                    "CostiCommesseFormX", "ShowImportBolleLavoroBFormX", "ShowLavorazioniQJFormX"));
+                testing::UnorderedElementsAreArray(windowEntryPoints));
 }
 
 TEST_F(EntryPoints, EachCallHasItsOwnWindowAndSessionUntilItCloses)

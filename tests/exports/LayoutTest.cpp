@@ -1,3 +1,4 @@
+#include "Windows.h"
 #include "support/CompanyTest.h"
 #include "support/Widgets.h"
 
@@ -94,11 +95,7 @@ TEST_P(Layout, NoTextIsCutAndTabFollowsTheReadingOrder)
     closeOpenedWindows();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindow, Layout,
-                         testing::Values("ShowIniTorviRoboFormX", "ShowAcqFileArtOrdFormX",
-                                         "ShowConversioneDxfFormX", "ShowMappaFileDxfFormX", "ShowStickFormX",
-                                         "ShowConsolidaNomiFileQJFormX", "CostiCommesseFormX",
-                                         "ShowImportBolleLavoroBFormX", "ShowLavorazioniQJFormX"));
+INSTANTIATE_TEST_SUITE_P(EachWindow, Layout, testing::ValuesIn(windowEntryPoints));
 
 } // namespace
 } // namespace torvi::test

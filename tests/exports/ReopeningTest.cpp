@@ -1,3 +1,4 @@
+#include "Windows.h"
 #include "support/CompanyTest.h"
 #include "support/Widgets.h"
 
@@ -54,11 +55,7 @@ TEST_P(Reopening, FiftyTimesLeavesNothingBehind)
     EXPECT_EQ(held(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindow, Reopening,
-                         testing::Values("ShowIniTorviRoboFormX", "ShowAcqFileArtOrdFormX",
-                                         "ShowConversioneDxfFormX", "ShowMappaFileDxfFormX", "ShowStickFormX",
-                                         "ShowConsolidaNomiFileQJFormX", "CostiCommesseFormX",
-                                         "ShowImportBolleLavoroBFormX", "ShowLavorazioniQJFormX"));
+INSTANTIATE_TEST_SUITE_P(EachWindow, Reopening, testing::ValuesIn(windowEntryPoints));
 
 } // namespace
 } // namespace torvi::test
