@@ -8,6 +8,7 @@
 #include "query/QuerySettings.h"
 #include "query/history/History.h"
 #include "query/window/ConditionKeys.h"
+#include "query/window/IBLQuery.h"
 #include "session/helpers/Numbers.h"
 #include "support/Widgets.h"
 
@@ -226,6 +227,13 @@ TEST_F(QueryWindow, StopsAConditionWhereItIsFull)
             EXPECT_EQ(definitionRows()[3], "CONSUMO|1|" + nearlyFull + ')');
         },
         {.preset = {4, nearlyFull}});
+}
+
+TEST_F(QueryWindow, NamesABooleanValue)
+{
+    for (const int value : {1, 0, 2, -1})
+        TIBLQueryForm::MostraBoolean(value);
+    EXPECT_THAT(user.read(), ElementsAre("True", "False", "Valore sconosciuto", "Valore sconosciuto"));
 }
 
 // The grid's own work, still pending, is neither seen nor undone.
