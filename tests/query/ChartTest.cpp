@@ -1,7 +1,7 @@
 #include "platform/dataset/MemoryDataset.h"
 #include "platform/files/Files.h"
-#include "query/chart/ChartWindow.h"
 #include "query/chart/Grafico.h"
+#include "query/print/ChartWindow.h"
 #include "query/print/WorkTable.h"
 #include "support/CompanyTest.h"
 #include "support/Printouts.h"

@@ -1,7 +1,7 @@
 #include "QueryTest.h"
 #include "platform/files/Files.h"
 #include "query/ApriQuery.h"
-#include "query/chart/ChartWindow.h"
+#include "query/print/ChartWindow.h"
 #include "support/Printouts.h"
 #include "support/Tables.h"
 #include "support/Widgets.h"

@@ -2,7 +2,7 @@
 
 #include "platform/dataset/Dataset.h"
 #include "query/QueryOptions.h"
-#include "query/chart/ChartDrawing.h"
+#include "query/print/ChartDrawing.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "query/chart/Grafico.h"
 
 #include "platform/ui/Actions.h"
-#include "query/chart/ChartWindow.h"
+#include "query/print/ChartWindow.h"
 
 namespace torvi::query {
 namespace {

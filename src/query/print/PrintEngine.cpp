@@ -6,8 +6,8 @@
 #include "platform/tables/TableFile.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
-#include "query/chart/ChartDrawing.h"
-#include "query/chart/ChartWindow.h"
+#include "query/print/ChartDrawing.h"
+#include "query/print/ChartWindow.h"
 #include "query/print/TextPages.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "query/chart/ChartWindow.h"
+#include "query/print/ChartWindow.h"
 
 #include "platform/report/Preview.h"
 #include "platform/ui/Actions.h"

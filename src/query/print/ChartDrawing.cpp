@@ -1,4 +1,4 @@
-#include "query/chart/ChartDrawing.h"
+#include "query/print/ChartDrawing.h"
 
 #include "platform/dataset/Rows.h"
 #include "platform/text/Italian.h"
