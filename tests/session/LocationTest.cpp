@@ -4,7 +4,7 @@
 #include "session/helpers/Database.h"
 #include "session/location/AdministratorPassword.h"
 #include "session/location/DatabaseLocation.h"
-#include "session/windows/Wyxin2.h"
+#include "session/location/Wyxin2.h"
 #include "support/CompanyTest.h"
 #include "support/FirebirdServer.h"
 #include "support/Widgets.h"

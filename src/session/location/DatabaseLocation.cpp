@@ -5,7 +5,7 @@
 #include "platform/firebird/DatabaseError.h"
 #include "platform/ui/Messages.h"
 #include "session/location/AdministratorPassword.h"
-#include "session/windows/Wyxin2.h"
+#include "session/location/Wyxin2.h"
 
 namespace torvi {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/windows/Wyxin2.h"
+#include "session/location/Wyxin2.h"
 
 namespace torvi {
 
