@@ -178,6 +178,19 @@ TEST_F(Mirtul, AFieldHasItsDescriptionAndItsOwnSearch)
               "B");
 }
 
+TEST_F(Mirtul, ReadsTheCharactersThatTheCodePageLacks)
+{
+    search.CampiRic.AggiungiCampoRic("ID", "Nº ≤ 3 ₭");
+    run([](QWidget* dialog) {
+        const QAbstractItemModel* model = child<QTableView>(dialog, "Elenco")->model();
+        QStringList headings;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headings << model->headerData(column, Qt::Horizontal).toString();
+        EXPECT_THAT(headings, testing::Contains("Nº ≤ 3 ₭"));
+        press(dialog, Qt::Key_Escape);
+    });
+}
+
 TEST_F(Mirtul, RefusesUnknownNamesAndReportsAMissingLibrary)
 {
     search.CampiRitorno << "ID from ANAMAG --";

@@ -1,6 +1,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/text/Windows1252.h"
+#include "platform/text/Xml.h"
 #include "support/Printers.h"
 
 namespace torvi::test {
@@ -37,6 +38,12 @@ TEST(Text, EveryWindows1252ByteSurvivesARoundTrip)
     std::iota(bytes.begin(), bytes.end(), 0);
     EXPECT_EQ(text::toWindows1252(text::fromWindows1252(bytes)), bytes);
     EXPECT_EQ(text::toWindows1252(u"€´Ÿλ"), "\x80\xB4\x9F?");
+}
+
+TEST(Text, MarkupReferencesWhatTheCodePageLacks)
+{
+    EXPECT_EQ(text::toWindows1252Markup(u"<a b=\"€ ₭\">\u0094é 𝄞</a>"),
+              "<a b=\"\x80 &#8365;\">&#148;\xE9 &#119070;</a>");
 }
 
 } // namespace

@@ -34,11 +34,15 @@ TEST(Requests, APrintRequestHoldsItsTextsAsTheyAreTyped)
 
     PrintRequest edited = request;
     edited.NomeReport = "/lavoro/€ Łódź/StQZVGrid_1.LST";
+    // A control character that the code page lacks, though it is below 256.
+    edited.TitoloStampa =
+        PrintRequest::read("<QZVForm><TitoloStampa>Q &#148;</TitoloStampa></QZVForm>").TitoloStampa;
     edited.edit = true;
     for (const QByteArray& xml : {edited.asElement(), edited.asDocument()}) {
         const PrintRequest read = PrintRequest::read(xml);
         EXPECT_EQ(read.SQLStampa, request.SQLStampa);
         EXPECT_EQ(read.NomeReport, edited.NomeReport);
+        EXPECT_EQ(read.TitoloStampa, u"Q \u0094");
         EXPECT_TRUE(read.edit);
         EXPECT_FALSE(xml.contains("AnteprimaDiretta"));
     }

@@ -1,5 +1,7 @@
 #include "platform/text/Xml.h"
 
+#include "platform/text/Windows1252.h"
+
 #include <QXmlStreamReader>
 
 namespace torvi::text {
@@ -36,6 +38,19 @@ std::optional<QDomDocument> parseXml(const QString& xml)
 std::optional<QDomDocument> parseXml(const QByteArray& xml)
 {
     return parse(xml);
+}
+
+QByteArray toWindows1252Markup(QStringView markup)
+{
+    QString carried;
+    carried.reserve(markup.size());
+    for (const char32_t code : markup.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        carried += fromWindows1252(toWindows1252(character)) == character
+                       ? character
+                       : "&#" + QString::number(code) + u';';
+    }
+    return toWindows1252(carried);
 }
 
 } // namespace torvi::text

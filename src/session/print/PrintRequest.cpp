@@ -53,10 +53,7 @@ PrintRequest PrintRequest::read(const QByteArray& xml)
 QByteArray PrintRequest::asElement() const
 {
     // A path may hold characters that the code page lacks.
-    QString markup;
-    for (const char32_t character : markupOf(*this).toUcs4())
-        markup += character < 256 ? QString(QChar(character)) : "&#" + QString::number(character) + u';';
-    return text::toWindows1252(markup);
+    return text::toWindows1252Markup(markupOf(*this));
 }
 
 QByteArray PrintRequest::asDocument() const

@@ -3,7 +3,6 @@
 #include "platform/Error.h"
 #include "platform/process/Companion.h"
 #include "platform/text/Format.h"
-#include "platform/text/Windows1252.h"
 #include "platform/text/Xml.h"
 #include "platform/ui/Messages.h"
 
@@ -52,7 +51,7 @@ std::optional<QString> ChiamaRicercaEsterna(const QString& Xml, int NumeroUtente
         return std::nullopt;
     }
     QString result;
-    search(NumeroUtente, 0, text::toWindows1252(Xml), &result);
+    search(NumeroUtente, 0, text::toWindows1252Markup(Xml), &result);
     return result;
 }
 
