@@ -1,5 +1,6 @@
 // The readers of outside input, as libFuzzer calls them. TORVI_READER names one; its first inputs are in
-// seeds/NAME. A reader may refuse an input with an Error. Anything else that stops it is a fault.
+// seeds/NAME. A reader may refuse an input with an Error. Anything else that stops it is a fault, and so is a
+// request that we pass on in a form that does not read back as what we read.
 
 #include "automation/exchange/LayoutCheck.h"
 #include "documents/einvoice/transmission/BlueNextJson.h"
@@ -12,6 +13,7 @@
 #include "platform/report/ListProject.h"
 #include "platform/text/Rtf.h"
 #include "platform/text/Windows1252.h"
+#include "platform/text/Xml.h"
 #include "session/print/PrintRequest.h"
 #include "session/search/ExternalSearch.h"
 #include "support/Application.h"
@@ -75,19 +77,37 @@ void printProject(const QByteArray& input)
     report::Composer composer(readDesign(report::Section::parse(fromWindows1252(input))));
     composer.add(record());
     composer.add(record());
+    const report::Document document = composer.finish("Prova");
     QImage sheet(210, 297, QImage::Format_RGB32);
     QPainter painter(&sheet);
-    composer.finish("Prova").paint(painter, 0);
+    for (int page = 0; page < std::min(document.pageCount, 20); ++page)
+        document.paint(painter, page);
+}
+
+/// The companion that we pass a request on to reads it with the same function, and must find what we read.
+template <typename Written>
+void readsBack(const Written& original, const Written& passedOn,
+               const std::function<Written(const Written&)>& read)
+try {
+    if (read(passedOn) != original)
+        qFatal("A request that we pass on is read otherwise");
+} catch (const Error& error) {
+    qFatal("A request that we pass on is refused: %s", qUtf8Printable(messageOf(error)));
 }
 
 void readSearch(const QByteArray& input)
 {
-    ComponiXMLRicerca(readSearchRequest(fromWindows1252(input)));
+    const QString composed = ComponiXMLRicerca(readSearchRequest(fromWindows1252(input)));
+    readsBack<QString>(composed, fromWindows1252(text::toWindows1252Markup(composed)),
+                       [](const QString& xml) { return ComponiXMLRicerca(readSearchRequest(xml)); });
 }
 
 void readPrintRequest(const QByteArray& input)
 {
-    PrintRequest::read(input).asElement();
+    const PrintRequest request = PrintRequest::read(input);
+    const auto received = [](const QByteArray& xml) { return PrintRequest::read(xml).asDocument(); };
+    readsBack<QByteArray>(request.asDocument(), request.asElement(), received);
+    readsBack<QByteArray>(request.asDocument(), request.asDocument(), received);
 }
 
 void readReply(const QByteArray& input)
