@@ -178,10 +178,13 @@ TEST_F(Mirtul, AFieldHasItsDescriptionAndItsOwnSearch)
               "B");
 }
 
-TEST_F(Mirtul, ReadsTheCharactersThatTheCodePageLacks)
+TEST_F(Mirtul, ReadsTheCharactersThatTheCodePageLacksAndEveryLineEnd)
 {
+    sql("update ANAMAG set DESCRIZIONE1 = :text where ID = 2", {{"text", "Cintura\r\nnera"}});
+    search.GetFiltroRaw().QueryRaw = "DESCRIZIONE1 = 'Cintura\r\nnera'";
     search.CampiRic.AggiungiCampoRic("ID", "Nº ≤ 3 ₭");
     run([](QWidget* dialog) {
+        EXPECT_EQ(listed(dialog).size(), 1);
         const QAbstractItemModel* model = child<QTableView>(dialog, "Elenco")->model();
         QStringList headings;
         for (int column = 0; column < model->columnCount(); ++column)

@@ -42,8 +42,8 @@ TEST(Text, EveryWindows1252ByteSurvivesARoundTrip)
 
 TEST(Text, MarkupReferencesWhatTheCodePageLacks)
 {
-    EXPECT_EQ(text::toWindows1252Markup(u"<a b=\"€ ₭\">\u0094é 𝄞</a>"),
-              "<a b=\"\x80 &#8365;\">&#148;\xE9 &#119070;</a>");
+    EXPECT_EQ(text::toWindows1252Markup(u"<a b=\"€ ₭\">\u0094é 𝄞\r\n</a>"),
+              "<a b=\"\x80 &#8365;\">&#148;\xE9 &#119070;&#13;\n</a>");
 }
 
 } // namespace

@@ -33,6 +33,7 @@ TEST(Requests, APrintRequestHoldsItsTextsAsTheyAreTyped)
         "</TitoloStampa><AnteprimaDiretta>1</AnteprimaDiretta></QZVForm>");
 
     PrintRequest edited = request;
+    edited.SQLStampa = "SELECT * FROM PELLI\r\nWHERE NOTE = 'prima\r\nseconda\rterza'";
     edited.NomeReport = "/lavoro/€ Łódź/StQZVGrid_1.LST";
     // A control character that the code page lacks, though it is below 256.
     edited.TitoloStampa =
@@ -40,7 +41,7 @@ TEST(Requests, APrintRequestHoldsItsTextsAsTheyAreTyped)
     edited.edit = true;
     for (const QByteArray& xml : {edited.asElement(), edited.asDocument()}) {
         const PrintRequest read = PrintRequest::read(xml);
-        EXPECT_EQ(read.SQLStampa, request.SQLStampa);
+        EXPECT_EQ(read.SQLStampa, edited.SQLStampa);
         EXPECT_EQ(read.NomeReport, edited.NomeReport);
         EXPECT_EQ(read.TitoloStampa, u"Q \u0094");
         EXPECT_TRUE(read.edit);

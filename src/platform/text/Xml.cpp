@@ -46,7 +46,7 @@ QByteArray toWindows1252Markup(QStringView markup)
     carried.reserve(markup.size());
     for (const char32_t code : markup.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
-        carried += fromWindows1252(toWindows1252(character)) == character
+        carried += code != u'\r' && fromWindows1252(toWindows1252(character)) == character
                        ? character
                        : "&#" + QString::number(code) + u';';
     }

@@ -11,7 +11,8 @@ std::optional<QDomDocument> parseXml(const QString& xml);
 /// In the encoding that it declares.
 std::optional<QDomDocument> parseXml(const QByteArray& xml);
 
-/// Markup in Windows-1252, with a character reference for each character that the code page lacks.
+/// Markup in Windows-1252, with a character reference for each character that the code page lacks, and for a
+/// CR, which a reader would take for a line end.
 QByteArray toWindows1252Markup(QStringView markup);
 
 } // namespace torvi::text

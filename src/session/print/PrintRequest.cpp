@@ -58,7 +58,9 @@ QByteArray PrintRequest::asElement() const
 
 QByteArray PrintRequest::asDocument() const
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + markupOf(*this).toUtf8() + "\r\n";
+    // A reader takes a CR for a line end, and the query's texts may hold one.
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" +
+           markupOf(*this).replace(u'\r', "&#13;").toUtf8() + "\r\n";
 }
 
 } // namespace torvi
