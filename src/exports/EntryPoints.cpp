@@ -22,7 +22,7 @@ extern "C" {
 
 std::int32_t ShowIniTorviRoboFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TIniTorviRoboForm>(userNumber, windowKey);
+    ShowIniTorviRoboForm(userNumber, windowKey);
     return 0;
 }
 
@@ -40,13 +40,13 @@ std::int32_t ShowConversioneDxfFormX(std::int32_t userNumber, std::int32_t windo
 
 std::int32_t ShowImportBolleLavoroBFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TImportBolleLavoroBForm>(userNumber, windowKey);
+    ShowImportBolleLavoroBForm(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t ShowLavorazioniQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TLavorazioniQJForm>(userNumber, windowKey);
+    ShowLavorazioniQJForm(userNumber, windowKey);
     return 0;
 }
 
@@ -58,19 +58,19 @@ std::int32_t ShowMappaFileDxfFormX(std::int32_t userNumber, std::int32_t windowK
 
 std::int32_t ShowStickFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TStickForm>(userNumber, windowKey);
+    ShowStickForm(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t ShowConsolidaNomiFileQJFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TConsolidaNomiFileQJForm>(userNumber, windowKey);
+    ShowConsolidaNomiFileQJForm(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t CostiCommesseFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TCostiCommesseForm>(userNumber, windowKey);
+    ShowCostiCommesseForm(userNumber, windowKey);
     return 0;
 }
 

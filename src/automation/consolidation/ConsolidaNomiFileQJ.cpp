@@ -2,6 +2,7 @@
 
 #include "automation/Attempt.h"
 #include "automation/BusyPanel.h"
+#include "automation/StartRoad.h"
 #include "automation/consolidation/ConsolidaNomiFileElab.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
@@ -212,6 +213,11 @@ void TConsolidaNomiFileQJForm::ButtonConsolidaHelpClick()
 {
     ui::inform(
         text::format(help, module().GetConvDxf_DirFileLavoro(), module().GetConvDxf_DirFileLavoroBase()));
+}
+
+void ShowConsolidaNomiFileQJForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TConsolidaNomiFileQJForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

@@ -43,4 +43,6 @@ private:
     QLabel* StatusBar = ui::label("StatusBar", "Totale record: 0");
 };
 
+void ShowConsolidaNomiFileQJForm(int userNumber, int windowKey);
+
 } // namespace torvi

@@ -1,6 +1,7 @@
 #include "automation/costs/CostiCommesse.h"
 
 #include "automation/BusyPanel.h"
+#include "automation/StartRoad.h"
 #include "automation/costs/CostCentres.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
@@ -87,6 +88,11 @@ void TCostiCommesseForm::FormClose()
 {
     session()->SettaValoreTabX(hourlyCostKey, EditCostoOrario->text(), Scope::User);
     QueryDati.close();
+}
+
+void ShowCostiCommesseForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TCostiCommesseForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

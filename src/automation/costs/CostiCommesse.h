@@ -25,4 +25,6 @@ private:
     QPlainTextEdit* MemoRiepilogo = ui::memo("MemoRiepilogo");
 };
 
+void ShowCostiCommesseForm(int userNumber, int windowKey);
+
 } // namespace torvi

@@ -1,5 +1,6 @@
 #include "automation/settings/IniTorviRobo.h"
 
+#include "automation/StartRoad.h"
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
@@ -257,6 +258,11 @@ bool TIniTorviRoboForm::save()
         path("Pg1_EditDirArtNoCommesse"),
     };
     return std::ranges::all_of(writes, [](const auto& write) { return write(); });
+}
+
+void ShowIniTorviRoboForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TIniTorviRoboForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

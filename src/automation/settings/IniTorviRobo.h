@@ -34,4 +34,6 @@ private:
     QSpinBox* Pg3_SpinTempoLimiteElabLay = ui::named<QSpinBox>("Pg3_SpinTempoLimiteElabLay");
 };
 
+void ShowIniTorviRoboForm(int userNumber, int windowKey);
+
 } // namespace torvi

@@ -1,6 +1,7 @@
 #include "automation/stickers/Stick.h"
 
 #include "automation/Attempt.h"
+#include "automation/StartRoad.h"
 #include "automation/stickers/StampaStick.h"
 #include "automation/stickers/StickRistampa.h"
 #include "platform/text/Italian.h"
@@ -133,6 +134,11 @@ void TStickForm::ButtonChiudiClick()
 {
     if (queue_.ClientDataSet.isEmpty() || ui::confirm("Chiudere la finestra?"))
         close();
+}
+
+void ShowStickForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TStickForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

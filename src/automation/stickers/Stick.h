@@ -33,4 +33,6 @@ private:
     QLabel* pairTotal_ = ui::label("TotalePaia");
 };
 
+void ShowStickForm(int userNumber, int windowKey);
+
 } // namespace torvi

@@ -1,5 +1,6 @@
 #include "workorders/import/ImportBolleLavoroB.h"
 
+#include "automation/StartRoad.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Messages.h"
@@ -122,6 +123,11 @@ void TImportBolleLavoroBForm::showProgress(int done, int total)
     BarraProgresso->show();
     ui::keepPainting();
     sincePainted_.start();
+}
+
+void ShowImportBolleLavoroBForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TImportBolleLavoroBForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

@@ -37,4 +37,6 @@ private:
     QElapsedTimer sincePainted_;
 };
 
+void ShowImportBolleLavoroBForm(int userNumber, int windowKey);
+
 } // namespace torvi

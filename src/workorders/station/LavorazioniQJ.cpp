@@ -1,5 +1,6 @@
 #include "workorders/station/LavorazioniQJ.h"
 
+#include "automation/StartRoad.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
@@ -88,6 +89,11 @@ void TLavorazioniQJForm::ButtonGeneraDDTResoPelliClick()
         return;
     db::beginFreshView(); // the box may have been open for long
     leather::issueReturnNote(session(), code);
+}
+
+void ShowLavorazioniQJForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TLavorazioniQJForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

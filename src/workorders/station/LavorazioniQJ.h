@@ -36,4 +36,6 @@ private:
     QWidget* PanelClient;
 };
 
+void ShowLavorazioniQJForm(int userNumber, int windowKey);
+
 } // namespace torvi
