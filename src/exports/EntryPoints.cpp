@@ -2,7 +2,6 @@
 // the host's row for the window (TORVILOGFUNZ.IDFINESTRA), shows a modeless window and returns 0, whatever
 // happened.
 
-#include "automation/StartRoad.h"
 #include "automation/acquisition/AcqFileArtOrd.h"
 #include "automation/consolidation/ConsolidaNomiFileQJ.h"
 #include "automation/conversion/ConversioneDxf.h"
@@ -10,7 +9,6 @@
 #include "automation/mapping/MappaFileDxf.h"
 #include "automation/settings/IniTorviRobo.h"
 #include "automation/stickers/Stick.h"
-#include "platform/ui/Messages.h"
 #include "workorders/import/ImportBolleLavoroB.h"
 #include "workorders/station/LavorazioniQJ.h"
 
@@ -28,13 +26,13 @@ std::int32_t ShowIniTorviRoboFormX(std::int32_t userNumber, std::int32_t windowK
 
 std::int32_t ShowAcqFileArtOrdFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TAcqFileArtOrdForm>(userNumber, windowKey);
+    ShowAcqFileArtOrdForm(userNumber, windowKey);
     return 0;
 }
 
 std::int32_t ShowConversioneDxfFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TConversioneDxfForm>(userNumber, windowKey);
+    ShowConversioneDxfForm(userNumber, windowKey);
     return 0;
 }
 
@@ -52,7 +50,7 @@ std::int32_t ShowLavorazioniQJFormX(std::int32_t userNumber, std::int32_t window
 
 std::int32_t ShowMappaFileDxfFormX(std::int32_t userNumber, std::int32_t windowKey)
 {
-    openFeatureWindow<TMappaFileDxfForm>(userNumber, windowKey);
+    ShowMappaFileDxfForm(userNumber, windowKey);
     return 0;
 }
 

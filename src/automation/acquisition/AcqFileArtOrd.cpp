@@ -1,5 +1,6 @@
 #include "automation/acquisition/AcqFileArtOrd.h"
 
+#include "automation/StartRoad.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
 
@@ -56,6 +57,11 @@ void TAcqFileArtOrdForm::showTotals(const TAcqFileArtOrdElab::Totals& totals)
     summary("> Totale file aggiornati: " + text::grouped(totals.updated, 0));
     if (totals.anomalies > 0)
         summary("> Totale anomalie segnalate: " + text::grouped(totals.anomalies, 0));
+}
+
+void ShowAcqFileArtOrdForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TAcqFileArtOrdForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

@@ -22,4 +22,6 @@ private:
     TAcqFileArtOrdElab engine_;
 };
 
+void ShowAcqFileArtOrdForm(int userNumber, int windowKey);
+
 } // namespace torvi

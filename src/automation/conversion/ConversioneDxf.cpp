@@ -1,5 +1,6 @@
 #include "automation/conversion/ConversioneDxf.h"
 
+#include "automation/StartRoad.h"
 #include "automation/conversion/ConversioneDxfSingola.h"
 #include "automation/conversion/ScannedCode.h"
 #include "automation/conversion/batch/ConversioneDxfMultipla.h"
@@ -119,6 +120,11 @@ void TConversioneDxfForm::FormClose()
 {
     session()->SettaValoreTabX(mendScannerSetting, CheckControlloCodici->isChecked() ? "1" : "0",
                                Scope::User);
+}
+
+void ShowConversioneDxfForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TConversioneDxfForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

@@ -33,4 +33,6 @@ private:
     TConversioneDxfMultiplaFrame* batch_ = nullptr;
 };
 
+void ShowConversioneDxfForm(int userNumber, int windowKey);
+
 } // namespace torvi

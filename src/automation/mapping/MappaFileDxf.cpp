@@ -2,6 +2,7 @@
 
 #include "automation/Attempt.h"
 #include "automation/BusyPanel.h"
+#include "automation/StartRoad.h"
 #include "automation/Summary.h"
 #include "automation/mapping/CopiaFileMappa.h"
 #include "automation/mapping/DrawingFolders.h"
@@ -238,6 +239,11 @@ bool TMappaFileDxfForm::NuovoFile(TAcqFileArrivo& Arrivo, const IncomingDrawing&
     if (answer == ui::Answer::Ok || answer == ui::Answer::Yes)
         Arrivo.InserisciMappatura(drawing, dialog.combinations);
     return answer != ui::Answer::Cancel;
+}
+
+void ShowMappaFileDxfForm(int userNumber, int windowKey)
+{
+    openFeatureWindow<TMappaFileDxfForm>(userNumber, windowKey);
 }
 
 } // namespace torvi

@@ -38,4 +38,6 @@ private:
     QPlainTextEdit* MemoRiepilogo = ui::memo("MemoRiepilogo");
 };
 
+void ShowMappaFileDxfForm(int userNumber, int windowKey);
+
 } // namespace torvi
