@@ -2,6 +2,7 @@
 #include "platform/dataset/QueryDataset.h"
 #include "platform/dataset/TableDataset.h"
 #include "platform/files/Files.h"
+#include "platform/process/Program.h"
 #include "platform/tables/TableFile.h"
 #include "platform/ui/DatasetView.h"
 #include "support/CompanyTest.h"
@@ -139,6 +140,30 @@ TEST_F(Datasets, ATableFileKeepsItsTypesKeyAndLock)
                 }),
                 HasText("formato"));
     EXPECT_EQ(files::read(foreign), "another program's table");
+}
+
+// Closing a descriptor of a file drops all that the process holds of SQLite's locks on it.
+TEST_F(Datasets, ATableFileKeepsItsWriteLockWhileOtherOpensOfItClose)
+{
+    db::TableFile file(installation.path(), "L.DB");
+    file.createTable({{"N", Integer}});
+    const auto writtenElsewhere = [&] {
+        return process::run({"/usr/bin/python3",
+                             {"-c",
+                              "import sqlite3, sys\n"
+                              "with sqlite3.connect(sys.argv[1], timeout=0) as table:\n"
+                              "    table.execute('insert into ROWS values (9)')",
+                              file.path()}})
+            .succeeded();
+    };
+    file.inBatch([&] {
+        file.appendRow({{"N", 1}});
+        db::TableFile(installation.path(), "L.DB").open();
+        EXPECT_THAT(errorOf([&] { db::TableFile(installation.path(), "L.DB").deleteTable(); }),
+                    HasText("è in uso"));
+        EXPECT_FALSE(writtenElsewhere());
+    });
+    EXPECT_TRUE(writtenElsewhere());
 }
 
 } // namespace

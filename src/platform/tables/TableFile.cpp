@@ -7,10 +7,14 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
+#include <mutex>
 
 namespace torvi::db {
 namespace {
@@ -96,18 +100,98 @@ Value read(sqlite3_stmt* statement, int column)
     }
 }
 
+/// Our own lock of a whole file, beside SQLite's record locks. Closing any descriptor of a file drops every
+/// record lock that the process holds on it, so a descriptor of ours is closed only when no other table of
+/// this process has the file open; until then it is kept aside, unlocked.
+class FileLock {
+public:
+    FileLock(const QString& path, bool exclusive) : path_(path)
+    {
+        descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status = {};
+        if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) {
+            if (descriptor_ >= 0)
+                ::close(descriptor_);
+            throw Error(text::format("Impossibile aprire la tabella \"%s\"", path));
+        }
+        file_ = {status.st_dev, status.st_ino};
+        size_ = status.st_size;
+        const std::scoped_lock guard(mutex());
+        ++open()[file_].users;
+        if (::flock(descriptor_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            release();
+            throw Error(text::format("La tabella \"%s\" è in uso", path));
+        }
+    }
+
+    ~FileLock()
+    {
+        ::flock(descriptor_, LOCK_UN);
+        const std::scoped_lock guard(mutex());
+        release();
+    }
+
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    const QString& path() const { return path_; }
+
+    /// The first bytes of the file, as it was when locked.
+    QByteArray head(qint64 count) const
+    {
+        QByteArray bytes(std::min(count, size_), Qt::Uninitialized);
+        const ssize_t read = ::pread(descriptor_, bytes.data(), bytes.size(), 0);
+        bytes.truncate(std::max<ssize_t>(read, 0));
+        return bytes;
+    }
+
+    qint64 size() const { return size_; }
+
+private:
+    using FileId = std::pair<dev_t, ino_t>;
+    struct Users {
+        int users = 0;
+        std::vector<int> idle; ///< Descriptors of closed tables, waiting for the last one.
+    };
+
+    static std::mutex& mutex()
+    {
+        static std::mutex instance;
+        return instance;
+    }
+
+    static std::map<FileId, Users>& open()
+    {
+        static std::map<FileId, Users> instance;
+        return instance;
+    }
+
+    /// Under the mutex.
+    void release()
+    {
+        Users& file = open()[file_];
+        file.idle.push_back(descriptor_);
+        if (--file.users > 0)
+            return;
+        for (const int descriptor : file.idle)
+            ::close(descriptor);
+        open().erase(file_);
+    }
+
+    QString path_;
+    int descriptor_ = -1;
+    FileId file_;
+    qint64 size_ = 0;
+};
+
 } // namespace
 
 /// The open, locked file.
 class TableFile::Store {
 public:
-    Store(const QString& path, bool exclusive) : lock_(path)
+    Store(const QString& path, bool exclusive) : lock_(path, exclusive)
     {
-        if (!lock_.open(QFile::ReadOnly))
-            throw Error(text::format("Impossibile aprire la tabella \"%s\"", path));
-        if (::flock(lock_.handle(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0)
-            throw Error(text::format("La tabella \"%s\" è in uso", path));
-        if (lock_.size() > 0 && !lock_.peek(16).startsWith("SQLite format 3"))
+        if (lock_.size() > 0 && !lock_.head(16).startsWith("SQLite format 3"))
             throw Error(text::format("Il file \"%s\" non è una tabella in un formato leggibile", path));
         sqlite3* opened = nullptr;
         const int outcome = sqlite3_open_v2(path.toUtf8(), &opened, SQLITE_OPEN_READWRITE, nullptr);
@@ -151,11 +235,11 @@ private:
 
     [[noreturn]] void fail() const
     {
-        throw Error(text::format("Errore sulla tabella \"%s\": %s", lock_.fileName(),
-                                 sqlite3_errmsg(database_.get())));
+        throw Error(
+            text::format("Errore sulla tabella \"%s\": %s", lock_.path(), sqlite3_errmsg(database_.get())));
     }
 
-    QFile lock_;
+    FileLock lock_;
     std::unique_ptr<sqlite3, Releaser<sqlite3_close>> database_;
     std::map<QString, Prepared> prepared_;
 };
