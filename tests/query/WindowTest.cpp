@@ -534,6 +534,21 @@ TEST_F(QueryWindow, ReturnsTheCurrentRecord)
     EXPECT_THAT(linesOf(caller), ElementsAre(HasText("2|1|Piazza D'ORO")));
 }
 
+// Without running at once, the single record is shown after a run only once the toggle has asked for it.
+TEST_F(QueryWindow, TheSingleRecordAtStartWaitsForItsToggle)
+{
+    work(
+        [&] {
+            press(window, Qt::Key_F12);
+            EXPECT_THAT(answerRows(), Contains(HasText("1|1|VIA ROMA")));
+            click(window, "ButtonCappotta");
+            EXPECT_TRUE(child(window, "DBGrid1")->isVisible());
+            press(window, Qt::Key_F12);
+            EXPECT_THAT(answerRows(), Contains("VIA|VIA ROMA"));
+        },
+        {.singleRecord = true});
+}
+
 TEST_F(QueryWindow, WithoutAUserTheSettingsAreInTheIniFile)
 {
     const QString ini = installation.write(

@@ -44,7 +44,7 @@ TIBLQueryForm::~TIBLQueryForm()
 
 void TIBLQueryForm::connectDefinitionPage()
 {
-    const auto asChange = [this](void (TIBLQueryForm::*step)()) {
+    const auto asChange = [this](auto step) {
         return [this, step] { definitionPage_->change([&] { (this->*step)(); }); };
     };
     ui::onClick(definitionPage_->ButtonEsegui, asChange(&TIBLQueryForm::ButtonEseguiClick));
@@ -60,9 +60,10 @@ void TIBLQueryForm::connectAnswerPage()
     ui::onClick(answerPage_->ButtonRitornaQuery, [this] { ButtonRitornaQueryClick(); });
     ui::onClick(answerPage_->ButtonChiudi2, [this] { reject(); });
     ui::onClick(answerPage_->ButtonCappotta, [this] {
-        if (options_.singleRecord && !options_.lookOnly)
+        if (options_.singleRecord && !options_.lookOnly) {
+            singleRecordRequested_ = true;
             ButtonRitornaQueryClick();
-        else
+        } else
             answerPage_->MostraUnRecord();
     });
 
@@ -87,6 +88,8 @@ void TIBLQueryForm::FormActivate()
         answerPage_->VRVisualizza();
         showPage(answerPage_);
     }
+    if (options_.EseguiSubito && options_.singleRecord)
+        singleRecordRequested_ = true;
     if (options_.EseguiSubito || options_.lookOnly)
         ButtonEseguiClick();
 }
@@ -130,17 +133,18 @@ void TIBLQueryForm::showPage(QWidget* page)
     page->setFocus();
 }
 
-void TIBLQueryForm::ButtonEseguiClick()
+bool TIBLQueryForm::ButtonEseguiClick()
 {
     const ui::Busy busy(this);
     if (!TestQueryCollegate(engine_, TabIntTmp) || !engine_.EseguiInterrogazione(TabIntTmp, TabRispTmp))
-        return;
+        return false;
     if (stored_)
         stored_->RecuperaAspettodaStorico();
     showPage(answerPage_);
     answerPage_->SettaFormRisposta();
-    if (options_.singleRecord)
+    if (std::exchange(singleRecordRequested_, false))
         answerPage_->MostraUnRecord();
+    return true;
 }
 
 void TIBLQueryForm::ButtonRitornaQueryClick()

@@ -34,7 +34,7 @@ private:
     bool mayClose(ui::Answer answer) override;
 
     void showPage(QWidget* page);
-    void ButtonEseguiClick();
+    bool ButtonEseguiClick();
     void ButtonRitornaQueryClick();
     void ButtonRitornaClick();
     void ButtonStampaClick();
@@ -49,6 +49,7 @@ private:
     AnswerSet TabRispTmp;
     std::unique_ptr<StoredQuery> stored_; ///< Only in history mode.
     AnswerPrinter printer_{this, options_};
+    bool singleRecordRequested_ = false; ///< The next run shows the single record.
 
     QStackedWidget* pages_;
     DefinitionPage* definitionPage_;
