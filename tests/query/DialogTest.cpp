@@ -291,6 +291,15 @@ TEST_F(QueryDialogs, OrderingWritesOneDirectionIntoEveryKeyColumn)
     EXPECT_EQ(wide.back().Raggruppa, ColumnCode());
     EXPECT_EQ(wide[longestSortKey - 1].Raggruppa.keyPosition, longestSortKey);
     EXPECT_THAT(user.read(), ElementsAre("Attenzione: Troppi campi in Chiave di ordinamento"));
+
+    // A stored code may be descending outside the key.
+    Look stored = baseLook(fields);
+    stored[1].Raggruppa = ColumnCode::fromStored(10002);
+    TOrdETotForm reopened(nullptr, fields, stored);
+    work(reopened, [](QWidget* dialog) {
+        EXPECT_TRUE(child<QAbstractButton>(dialog, "RadioGroup1_1")->isChecked());
+        click(dialog, "ButtonChiudi");
+    });
 }
 
 TEST_F(QueryDialogs, ConfirmingTheVisibleFieldsKeepsEveryFieldInUseWhole)

@@ -38,7 +38,7 @@ void TOrdETotForm::fill(const db::Fields& fields)
     const Look key = sortKeyOf(look_);
     for (const ColumnLook& column : key)
         ListBox2->addItem(column.NomeCampo);
-    RadioGroup1->setIndex(isDescending(key) ? 1 : 0);
+    RadioGroup1->setIndex(isDescending(look_) ? 1 : 0);
 
     for (const ColumnLook& column : look_) {
         const db::Field& field = fields[column.NCampo];
