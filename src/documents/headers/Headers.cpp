@@ -1,5 +1,6 @@
 #include "documents/headers/Headers.h"
 
+#include "documents/headers/NumberClaim.h"
 #include "documents/headers/Numbering.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
@@ -48,6 +49,13 @@ int insertHeader(SessionCell session, db::Transaction& transaction, DocumentKind
     return id;
 }
 
+/// Until the transaction ends, no other workstation numbers a document of that kind and line.
+SeriesClaim claimLine(db::Transaction& transaction, DocumentKind kind, const QString& line)
+{
+    return SeriesClaim(transaction, text::format("%s|%s", tablesOf(kind).header, line),
+                       text::format("i documenti della linea %s", line));
+}
+
 /// The number, when given, replaces the note's own.
 std::optional<int> clearTransport(SessionCell session, DocumentKind kind, int id,
                                   const std::optional<QString>& number)
@@ -71,9 +79,13 @@ std::optional<int> clearTransport(SessionCell session, DocumentKind kind, int id
 
 std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header)
 {
-    const bool unnumbered = kind == DocumentKind::DeliveryNote && session->isOn("NumDocDDT", Scope::User);
-    return addHeader(session, kind, header,
-                     unnumbered ? QString() : nextNumber(session, kind, header.line, header.date));
+    if (kind == DocumentKind::DeliveryNote && session->isOn("NumDocDDT", Scope::User))
+        return addHeader(session, kind, header, QString());
+    SeriesClaim claim = claimLine(session->IBTransaction1, kind, header.line);
+    const auto id = addHeader(session, kind, header, nextNumber(session, kind, header.line, header.date));
+    if (id)
+        claim.keep();
+    return id;
 }
 
 std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header,
@@ -121,8 +133,11 @@ std::optional<int> addCustomerOrder(SessionCell session, const NewHeader& header
 int insertCustomerOrder(SessionCell session, db::Transaction& transaction, const NewHeader& header)
 {
     constexpr auto kind = DocumentKind::CustomerOrder;
-    return insertHeader(session, transaction, kind, header,
-                        nextNumber(session, kind, header.line, header.date));
+    SeriesClaim claim = claimLine(transaction, kind, header.line);
+    const int id =
+        insertHeader(session, transaction, kind, header, nextNumber(session, kind, header.line, header.date));
+    claim.keep();
+    return id;
 }
 
 } // namespace torvi::documents

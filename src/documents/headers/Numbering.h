@@ -5,8 +5,9 @@
 
 /// Document numbers: a zero-filled progressive and the line's extension, 12 characters at most.
 ///
-/// They follow the rules of the line's row in LINEE, and are computed from committed documents only. Nothing
-/// reserves one, so two workstations can get the same number unless it comes from a generator.
+/// They follow the rules of the line's row in LINEE, and are computed from committed documents only. A number
+/// computed here is reserved by nothing: the inserts of Headers.h claim the line first, and hold it until the
+/// number is committed.
 namespace torvi::documents {
 
 /// Continues from the line's documents of that year or, if the line says so, of its latest date. A line

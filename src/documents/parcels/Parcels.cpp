@@ -1,5 +1,6 @@
 #include "documents/parcels/Parcels.h"
 
+#include "documents/headers/NumberClaim.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
@@ -39,10 +40,13 @@ std::optional<int> addParcel(SessionCell session, const NewParcel& parcel)
     if (!DataValida(parcel.documentDate))
         throw Error("La data del documento non è valida");
     db::Transaction transaction(session->IBDatabase1, db::mask::serverDefault);
-    const int last =
-        transaction
-            .scalar("select max(PROGINCOLLIDOC) from PKLISTCOLLI C" + ofDocument, keyOf(parcel.document))
-            .integer();
+    SeriesClaim claim(transaction,
+                      text::format("PKLISTCOLLI|%s|%d", parcel.document.line, parcel.document.id),
+                      text::format("i colli del documento %d", parcel.document.id));
+    // Read after the claim, so as to see the parcel that another workstation has just added.
+    const int last = committedValue(session, "select max(PROGINCOLLIDOC) from PKLISTCOLLI C" + ofDocument,
+                                    keyOf(parcel.document))
+                         .integer();
     const int id = session->ValoreGeneratore("IDPKLISTCOLLICOUNTER").integer();
     const db::Params values =
         keyOf(parcel.document, {{"id", id},
@@ -60,6 +64,7 @@ std::optional<int> addParcel(SessionCell session, const NewParcel& parcel)
             "PROGINCOLLIDOC, COPIEETICHETTA, SERIALE2CARTONE, TIPOCARTONE) values (:id, :code, :line, "
             ":document, :date, :number, :total, :progressive, :copies, :serial, :type)",
             values);
+        claim.keep();
         transaction.commit();
         return id;
     } catch (const Error& error) {

@@ -7,6 +7,10 @@
 #include "workorders/leather/Hides.h"
 #include "workorders/leather/LeatherNote.h"
 
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace torvi::leather {
 namespace {
 
@@ -82,25 +86,65 @@ QString referenceToIncomingNote(SessionCell session, const QString& serial)
         .left(referenceLength);
 }
 
-void writeNote(SessionCell session, const std::vector<NoteRow>& rows)
+bool isReturned(SessionCell session, const QString& serial)
 {
-    const QString reference = referenceToIncomingNote(session, rows.front().serial);
+    return db::Transaction(session->IBDatabase1)
+        .first("select 1 from RDB$DATABASE where " + isOnLine(":serial", ":line"),
+               {{"serial", serial}, {"line", session->ValoreTabX(returnNote.line)}})
+        .has_value();
+}
+
+/// Holds the hide until the note's rows are committed, so that two stations never both return it. False when
+/// another station has returned it meanwhile, or holds it for longer than a return takes.
+bool claim(SessionCell session, const QString& serial)
+{
+    constexpr int patienceMs = 10'000, longestPauseMs = 40;
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        try {
+            session->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
+                                          {{"serial", serial}});
+            return !isReturned(session, serial);
+        } catch (const db::DatabaseError& error) {
+            if (!error.isLockConflict())
+                throw;
+        }
+        if (isReturned(session, serial))
+            return false;
+        if (deadline.hasExpired()) {
+            ui::warn(text::format("Seriale %s in reso su un'altra postazione", serial));
+            return false;
+        }
+        QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
+    }
+}
+
+/// What the operator is told.
+QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
+{
+    const QString reference = referenceToIncomingNote(session, leftovers.front().serial);
     LeatherNote note(session, returnNote);
     if (!note.isOpen())
-        return;
+        return {};
+    std::vector<NoteRow> rows;
+    std::ranges::copy_if(leftovers, std::back_inserter(rows),
+                         [&](const NoteRow& row) { return claim(session, row.serial); });
+    if (rows.empty())
+        return "DDT reso già creato";
+
     writeTransport(session, note.id());
     note.assignCustomer();
     bool hasHides = false;
     for (const NoteRow& row : rows)
         hasHides |= note.tryAddRow(row);
     if (!hasHides)
-        return ui::showMessage("Nessun articolo trovato");
+        return "Nessun articolo trovato";
 
     note.tryAddRow({});
     note.tryAddRow({.description = reference}, "errore.sql");
     note.commit();
     ScaricoMag(session, note.id());
-    ui::showMessage("DDT reso creato");
+    return "DDT reso creato";
 }
 
 } // namespace
@@ -120,7 +164,9 @@ void issueReturnNote(SessionCell session, const QString& code)
     const std::vector<NoteRow> rows = leftovers(unloadRows);
     if (rows.empty())
         return ui::showMessage("Nessun articolo trovato");
-    writeNote(session, rows);
+    // The note is gone, when it was left empty, before the operator reads why.
+    if (const QString outcome = writeNote(session, rows); !outcome.isEmpty())
+        ui::showMessage(outcome);
 }
 
 } // namespace torvi::leather

@@ -1,0 +1,84 @@
+#include "documents/headers/NumberClaim.h"
+
+#include "platform/firebird/Catalogue.h"
+#include "platform/text/Format.h"
+
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace torvi::documents {
+namespace {
+
+constexpr char claimsTable[] = "NUMBERING_CLAIMS";
+// A claim lasts an insert and a commit; a holder that stays longer has hung, or is importing a whole file.
+constexpr int patienceMs = 15'000;
+constexpr int longestPauseMs = 40;
+constexpr char savepoint[] = "NUMBERING_CLAIM";
+
+/// Databases made before the table existed get it at their first claim.
+bool createdClaimsTable(db::Connection& connection)
+{
+    db::Transaction transaction(connection);
+    if (db::catalogue::hasTable(transaction, claimsTable))
+        return false;
+    try {
+        transaction.execute(text::format(
+            "create table %s (SERIES varchar(80) not null, constraint %s_PK primary key (SERIES))",
+            claimsTable, claimsTable));
+        transaction.commit();
+    } catch (const db::DatabaseError&) {
+        // Another workstation created it at the same moment.
+        transaction.rollback();
+    }
+    return true;
+}
+
+} // namespace
+
+SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, const QString& whatIsNumbered)
+    : transaction_(transaction), hadPendingWrites_(transaction.hasPendingWrites())
+{
+    if (hadPendingWrites_)
+        transaction.execute(text::format("savepoint %s", savepoint));
+    const QString insert = text::format("insert into %s (SERIES) values (:series)", claimsTable);
+    const QString remove = text::format("delete from %s where SERIES = :series", claimsTable);
+    const QDeadlineTimer deadline(patienceMs);
+    bool mayCreateTable = true;
+    for (;;) {
+        try {
+            transaction.execute(insert, {{"series", series}});
+            transaction.execute(remove, {{"series", series}});
+            return;
+        } catch (const db::DatabaseError& error) {
+            const bool isHeld = error.isDuplicateKey() || error.isLockConflict();
+            if (!isHeld &&
+                !(std::exchange(mayCreateTable, false) && createdClaimsTable(transaction.connection())))
+                throw;
+            if (isHeld && deadline.hasExpired())
+                throw Error(
+                    text::format("Un'altra postazione sta numerando %s: riprovare fra poco", whatIsNumbered));
+        }
+        // Equal pauses would bring the same workstations together again.
+        QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
+    }
+}
+
+SeriesClaim::~SeriesClaim()
+{
+    if (kept_ || !transaction_.isActive())
+        return;
+    if (!hadPendingWrites_) {
+        transaction_.rollbackRetaining();
+        return;
+    }
+    try {
+        transaction_.execute(text::format("rollback to savepoint %s", savepoint));
+    } catch (const Error&) {
+        // A transaction that cannot even roll back to its savepoint has lost its connection, and the claim
+        // with it.
+        transaction_.rollback();
+    }
+}
+
+} // namespace torvi::documents
