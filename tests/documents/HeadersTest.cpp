@@ -140,5 +140,36 @@ TEST_F(Headers, ReportWhatCannotBeNumberedOrStored)
     EXPECT_EQ(scalar("select count(*) from FATTURE"), 1);
 }
 
+TEST_F(Headers, HoldTheirLineOnlyUntilTheNumberIsCommittedOrRefused)
+{
+    // As in a company made before lines were held.
+    sql("drop table NUMBERING_CLAIMS");
+    store(Invoice, "L", {""});
+    store(CustomerOrder, "L", {"A001"});
+    EXPECT_THAT(errorOf([&] {
+                    module().InserisciFattura({"L", day});
+                }),
+                HasText("non è un numero intero valido"));
+    EXPECT_FALSE(session().IBTransaction1.hasPendingWrites());
+
+    db::Transaction own(session().IBDatabase1);
+    own.execute("insert into LINEE (NOME) values ('OWN')");
+    EXPECT_THAT(errorOf([&] {
+                    module().InsertOrdC(own, {"L", day});
+                }),
+                HasText("non è un numero intero valido"));
+    own.commit();
+    EXPECT_TRUE(module().InserisciDDT({"L", day}));
+
+    db::Transaction elsewhere(otherWorkstation());
+    for (const char* line : {"FATTURE|L", "ORDC|L", "DDT|L"})
+        EXPECT_EQ(errorOf([&] {
+                      elsewhere.execute("insert into NUMBERING_CLAIMS values (:line)", {{"line", line}});
+                  }),
+                  u"(no error)")
+            << line;
+    EXPECT_EQ(scalar("select count(*) from LINEE where NOME = 'OWN'"), 1);
+}
+
 } // namespace
 } // namespace torvi::test

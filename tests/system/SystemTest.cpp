@@ -2,7 +2,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
-#include "session/location/AdministratorPassword.h"
+#include "support/ServedCompany.h"
 
 #include <QDirIterator>
 
@@ -15,12 +15,7 @@ SystemTest::SystemTest(Engine engine)
     db::Connection& company = otherWorkstation();
     company.close();
     server.emplace("ditta", installation.company().database);
-    setAdministratorPassword(server->password());
-    const QString named = "[CONFIG]\r\nNome Server=" + server->name() + "\r\n";
-    installation.write("dati/dati.ini", QString(named + "Alias=ditta").toUtf8());
-    installation.write("user/dati.ini",
-                       QString(named + "PercorsoDatabase=" + installation.path("user")).toUtf8());
-    company.open(onServer());
+    company.open(serveCompany(installation, *server));
 }
 
 db::ConnectionSettings SystemTest::onServer() const

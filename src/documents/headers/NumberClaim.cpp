@@ -16,7 +16,8 @@ constexpr int patienceMs = 15'000;
 constexpr int longestPauseMs = 40;
 constexpr char savepoint[] = "NUMBERING_CLAIM";
 
-/// Databases made before the table existed get it at their first claim.
+/// Databases made before the table existed get it at their first claim, from a transaction that has written
+/// nothing yet.
 bool createdClaimsTable(db::Connection& connection)
 {
     db::Transaction transaction(connection);
@@ -52,10 +53,15 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
             return;
         } catch (const db::DatabaseError& error) {
             const bool isHeld = error.isDuplicateKey() || error.isLockConflict();
-            if (!isHeld &&
-                !(std::exchange(mayCreateTable, false) && createdClaimsTable(transaction.connection())))
-                throw;
-            if (isHeld && deadline.hasExpired())
+            if (!isHeld) {
+                // A transaction sees only the tables that were there when it began.
+                if (hadPendingWrites_ || !std::exchange(mayCreateTable, false) ||
+                    !createdClaimsTable(transaction.connection()))
+                    throw;
+                transaction.rollbackRetaining();
+                continue;
+            }
+            if (deadline.hasExpired())
                 throw Error(
                     text::format("Un'altra postazione sta numerando %s: riprovare fra poco", whatIsNumbered));
         }

@@ -1,0 +1,17 @@
+#include "support/ServedCompany.h"
+
+#include "session/location/AdministratorPassword.h"
+
+namespace torvi::test {
+
+db::ConnectionSettings serveCompany(const Installation& installation, const FirebirdServer& server)
+{
+    setAdministratorPassword(server.password());
+    const QString named = "[CONFIG]\r\nNome Server=" + server.name() + "\r\n";
+    installation.write("dati/dati.ini", QString(named + "Alias=ditta").toUtf8());
+    installation.write("user/dati.ini",
+                       QString(named + "PercorsoDatabase=" + installation.path("user")).toUtf8());
+    return {.database = server.name() + ":ditta", .password = server.password()};
+}
+
+} // namespace torvi::test
