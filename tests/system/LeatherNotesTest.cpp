@@ -138,6 +138,11 @@ TEST_F(LeatherStations, TwoReturningTheSameWorkOrdersReturnEachOnce)
 
 TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
 {
+    const auto claimUnloadLine = [this] {
+        return errorOf([&] {
+            db::Transaction(otherWorkstation()).execute("insert into NUMBERING_CLAIMS values ('DDT|SCAPEL')");
+        });
+    };
     addHides(1, 3);
     Host first("Leather.UnloadsEachHideAlone", {{{"WORKORDER", "%W1"}, {"HIDES", "W1-1"}}});
     ASSERT_TRUE(first.pauses());
@@ -161,8 +166,11 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
         ASSERT_TRUE(killed.pauses());
         killed.resume();
         ASSERT_TRUE(silence.waitForNewConnection(120'000));
+        EXPECT_THAT(claimUnloadLine(), HasText("PRIMARY or UNIQUE KEY"));
         killed.kill();
     }
+    // The server rolls the note back when it notices that the station is gone.
+    ASSERT_TRUE(eventually([&] { return claimUnloadLine() == u"(no error)"; }));
     sql("drop trigger STALL");
 
     Host next("Leather.UnloadsEachHideAlone", {{{"WORKORDER", "%W1"}, {"HIDES", "W1-3"}}});
