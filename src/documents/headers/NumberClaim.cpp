@@ -16,8 +16,8 @@ constexpr int patienceMs = 15'000;
 constexpr int longestPauseMs = 40;
 constexpr char savepoint[] = "NUMBERING_CLAIM";
 
-/// Databases made before the table existed get it at their first claim, from a transaction that has written
-/// nothing yet.
+/// Databases made before the table existed get it at their first claim. A claiming transaction that has
+/// written already cannot see the new table, and fails this once.
 bool createdClaimsTable(db::Connection& connection)
 {
     db::Transaction transaction(connection);
@@ -55,8 +55,8 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
             const bool isHeld = error.isDuplicateKey() || error.isLockConflict();
             if (!isHeld) {
                 // A transaction sees only the tables that were there when it began.
-                if (hadPendingWrites_ || !std::exchange(mayCreateTable, false) ||
-                    !createdClaimsTable(transaction.connection()))
+                if (!std::exchange(mayCreateTable, false) || !createdClaimsTable(transaction.connection()) ||
+                    hadPendingWrites_)
                     throw;
                 transaction.rollbackRetaining();
                 continue;
