@@ -6,14 +6,22 @@
 
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace torvi::files {
 namespace {
 
+/// A file that is rewritten keeps its permissions, so that a private one stays private; a new one has the
+/// default.
 bool takeName(const QString& file, const QString& target)
 {
-    return std::rename(QFile::encodeName(file), QFile::encodeName(target)) == 0;
+    const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(target);
+    struct stat old = {};
+    if (::lstat(to, &old) == 0 && S_ISREG(old.st_mode) && ::chmod(from, old.st_mode & 07777) != 0)
+        return false;
+    return std::rename(from, to) == 0;
 }
 
 } // namespace
