@@ -4,6 +4,7 @@
 #include "platform/files/Draft.h"
 #include "platform/files/Folder.h"
 #include "platform/text/Format.h"
+#include "platform/text/Italian.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,8 @@ bool removeIfUnchanged(const files::Entry& copied)
         return true;
     }
     const QFileInfo now(copied.path);
-    return now.size() == copied.size && now.lastModified() == copied.modified && QFile::remove(copied.path);
+    return now.size() == copied.size && text::wallClock(now.lastModified()) == copied.modified &&
+           QFile::remove(copied.path);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
+#include "platform/text/Italian.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -60,7 +61,7 @@ Value fromStored(const Value& value, FieldType type)
     case FieldType::Time:
         return time;
     case FieldType::Timestamp:
-        return QDateTime(QDate::fromJulianDay(*number / millisecondsPerDay), time);
+        return text::wallClock(QDate::fromJulianDay(*number / millisecondsPerDay), time);
     default:
         return value;
     }

@@ -122,7 +122,20 @@ std::optional<QDateTime> parseDateTime(QStringView text)
     const qsizetype blank = text.indexOf(u' ');
     const auto day = parseDate(blank < 0 ? text : text.first(blank));
     const auto clock = blank < 0 ? QTime(0, 0) : parseTime(text.sliced(blank));
-    return day && clock ? std::optional(QDateTime(*day, *clock)) : std::nullopt;
+    return day && clock ? std::optional(wallClock(*day, *clock)) : std::nullopt;
+}
+
+QDateTime wallClock(QDate day, QTime time)
+{
+    return QDateTime(day, time, Qt::UTC);
+}
+
+QDateTime wallClock(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    return wallClock(local.date(), local.time());
 }
 
 } // namespace torvi::text
