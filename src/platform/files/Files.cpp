@@ -214,6 +214,16 @@ void writeAtomically(const QString& path, const QByteArray& content)
         failWriting(path);
 }
 
+bool writeNew(const QString& path, const QByteArray& content)
+{
+    Draft draft(resolve(path), Draft::Existing::Keep);
+    if (draft.write(content) && draft.publish())
+        return true;
+    if (draft.nameTaken())
+        return false;
+    failWriting(path);
+}
+
 void makeFolders(const QString& path)
 {
     if (path.isEmpty() || !QDir().mkpath(resolve(path)))
