@@ -13,6 +13,7 @@ namespace {
 constexpr int longestName = 10;
 constexpr int longestText = 254;
 constexpr char windows1252Driver[] = "LDID/3";
+constexpr char endOfFile[] = "\x1A";
 
 struct Column {
     char type;
@@ -70,11 +71,12 @@ qint64 fill(DBFInfo* table, Dataset& rows)
                                   column.decimals) < 0)
             return -1;
     }
-    const int count = rows.rowCount();
-    for (int row = 0; row < count; ++row) {
+    // Each record is written as it is read; the header takes the count when the table is closed.
+    int count = 0;
+    for (; !rows.eof(); rows.next(), ++count) {
         for (int field = 0; field < rows.fieldCount(); ++field) {
-            if (!DBFWriteAttributeDirectly(table, row, field,
-                                           stored(rows.cell(row, field), columns[field]).data()))
+            if (!DBFWriteAttributeDirectly(table, count, field,
+                                           stored(rows.value(field), columns[field]).data()))
                 return -1;
         }
     }
@@ -89,10 +91,16 @@ void writeDBaseFile(const QString& path, Dataset& rows)
     const QString name = "table.dbf";
     std::unique_ptr<DBFInfo, decltype(&DBFClose)> table(
         DBFCreateEx(QFile::encodeName(scratch.path(name)), windows1252Driver), &DBFClose);
+    // Written after each record, the end-of-file mark would cost a seek, and so a write, for every record.
+    if (table)
+        DBFSetWriteEndOfFileChar(table.get(), false);
     const qint64 size = table ? fill(table.get(), rows) : -1;
     table.reset(); // writes what is left, and does not tell of a failure
-    if (size < 0 || QFileInfo(scratch.path(name)).size() < size)
+    QFile file(scratch.path(name));
+    if (size < 0 || file.size() < size || !file.open(QFile::Append) || file.write(endOfFile) != 1 ||
+        !file.flush())
         files::failWriting(path);
+    file.close();
     scratch.publish(name);
 }
 

@@ -320,6 +320,19 @@ void TableFile::inBatch(const std::function<void()>& work)
     }
 }
 
+void TableFile::appendEvery(Dataset& source)
+{
+    inBatch([&] {
+        StoredRow row{Values(fieldCount())};
+        for (; !source.eof(); source.next()) {
+            for (int index = 0; index < fieldCount(); ++index)
+                row.values[index] = fitted(fields()[index], source.value(index));
+            insertRow(row);
+        }
+    });
+    close();
+}
+
 Fields TableFile::openSource()
 {
     auto store = std::make_unique<Store>(path(), Exclusive);

@@ -1,6 +1,5 @@
 #include "query/export/TableExport.h"
 
-#include "platform/dataset/Rows.h"
 #include "platform/files/Files.h"
 #include "platform/firebird/Sql.h"
 #include "platform/tables/DBaseFile.h"
@@ -85,13 +84,7 @@ void writeTableFile(const QString& path, db::Dataset& rows)
     }
     db::TableFile table(files::folderOf(path), files::nameOf(path));
     table.createTable(fields);
-    table.inBatch([&] {
-        for (const db::Record& row : db::Rows(rows)) {
-            table.append();
-            for (int field = 0; field < rows.fieldCount(); ++field)
-                table.set(field, row.value(field));
-        }
-    });
+    table.appendEvery(rows);
 }
 
 } // namespace
