@@ -8,7 +8,11 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 
 namespace torvi {
 namespace {
@@ -30,6 +34,23 @@ double dayFraction(QTime time)
     return time.msecsSinceStartOfDay() / 86'400'000.0;
 }
 
+constexpr char sheetName[] = "Dati";
+
+/// When the library fails to write the book, a full disk say, it leaves the sheet's scratch file open, and
+/// that file, deleted already, would keep the disk full until the host exits.
+lxw_error closeBook(lxw_workbook* book)
+{
+    const lxw_worksheet* sheet = workbook_get_worksheet_by_name(book, sheetName);
+    const int descriptor = sheet && sheet->optimize_tmpfile ? ::fileno(sheet->optimize_tmpfile) : -1;
+    struct stat scratch = {}, after = {};
+    const bool known = descriptor >= 0 && ::fstat(descriptor, &scratch) == 0;
+    const lxw_error outcome = workbook_close(book);
+    if (known && ::fstat(descriptor, &after) == 0 && after.st_dev == scratch.st_dev &&
+        after.st_ino == scratch.st_ino)
+        ::close(descriptor);
+    return outcome;
+}
+
 lxw_workbook* newBook(const files::ScratchFolder& scratch)
 {
     QByteArray folder = QFile::encodeName(scratch.path());
@@ -41,11 +62,11 @@ lxw_workbook* newBook(const files::ScratchFolder& scratch)
 
 Workbook::Workbook(const QString& path, SheetFormat format)
     : path_(path), format_(format), scratch_(path),
-      book_(newBook(scratch_), [](lxw_workbook* book) { workbook_close(book); })
+      book_(newBook(scratch_), [](lxw_workbook* book) { closeBook(book); })
 {
     if (TFile::IsInUse(path))
         throw Error(text::format("File %s aperto in un'altra sessione", path));
-    if (!book_ || !(sheet_ = workbook_add_worksheet(book_.get(), "Dati")))
+    if (!book_ || !(sheet_ = workbook_add_worksheet(book_.get(), sheetName)))
         files::failWriting(path);
     date_ = numberFormat("dd/mm/yyyy");
     time_ = numberFormat("hh:mm:ss");
@@ -121,7 +142,7 @@ void Workbook::save()
     for (int column = 0; column < std::ssize(widths_); ++column)
         worksheet_set_column(sheet_, column, column, std::min(widths_[column] + 3, widestColumn), nullptr);
     errno = 0;
-    check(workbook_close(book_.release()));
+    check(closeBook(book_.release()));
     if (format_ == SheetFormat::Xlsx)
         scratch_.publish(draftName);
     else

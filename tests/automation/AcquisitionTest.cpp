@@ -106,5 +106,18 @@ TEST_F(Acquisition, IsDisabledByAMissingFolderButNotByAnError)
     EXPECT_FALSE(child(window, "ButtonElabora")->isEnabled());
 }
 
+TEST_F(Acquisition, AsksOverItsWindowWhicheverWindowTheSystemHasActive)
+{
+    open();
+    QWidget elsewhere;
+    activate(&elsewhere);
+    QWidget* owner = nullptr;
+    user.meanwhile = [&](const ui::Message&) { owner = ui::boxOwner(); };
+    user.willAnswer(ui::Answer::No);
+    click(window, "ButtonElabora");
+    EXPECT_THAT(user.read(), ElementsAre("Avviare l'elaborazione?"));
+    EXPECT_EQ(owner, window);
+}
+
 } // namespace
 } // namespace torvi::test

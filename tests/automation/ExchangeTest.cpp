@@ -5,6 +5,7 @@
 #include "automation/exchange/LayoutCheck.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace torvi::test {
@@ -109,7 +110,7 @@ TEST_F(OrderFile, HoldsTheRowsToCutAsTheCuttingSoftwareReadsThem)
     sql("update RIGHEORDC set QUANTITAINCIFRE = decode(NRIGA, 1, 2.5, 2, 3.5, 5, 0, 1);"
         "update RIGHEORDC set CODICEARTICOLO = 'B&2', CODICEARTICOLOCLIFOR = 'CAFFÈ \"<' where NRIGA = 4");
     const TDataModuleDocF documents(session());
-    TExportAtomForm(documents).ScriviOrdine(id, path("order.xml"), "ART-A1");
+    EXPECT_TRUE(TExportAtomForm(documents).ScriviOrdine(id, path("order.xml"), "ART-A1"));
     EXPECT_EQ(contentOf("order.xml"), QByteArray(R"(<?xml version="1.0" encoding="utf-8" ?>
 <OrderList Count="1">
 <Order Code="77" Total="8" Count="4">
@@ -138,6 +139,36 @@ TEST_F(OrderFile, NeverSharesItsName)
     for (int order = 0; order < 500; ++order)
         names << newOrderFile(path("atom/Orders"));
     EXPECT_EQ(names.size(), 500);
+}
+
+TEST_F(OrderFile, NeverReplacesAnotherWorkstationsFile)
+{
+    const int id = add({.number = "77", .article = "A1"});
+    installation.write("atom/Orders/ORDER.XML", "theirs");
+    EXPECT_FALSE(
+        TExportAtomForm(TDataModuleDocF(session())).ScriviOrdine(id, path("atom/Orders/order.xml"), {}));
+    EXPECT_EQ(contentOf("atom/Orders/ORDER.XML"), "theirs");
+    EXPECT_THAT(filesIn("atom/Orders"), ElementsAre("ORDER.XML"));
+
+    // Two workstations writing at once, named by the same clock.
+    constexpr int each = 300;
+    const QString folder = path("atom/Orders");
+    const auto writeOrders = [&] {
+        for (int order = 0; order < each; ++order) {
+            while (!files::writeNew(newOrderFile(folder), QByteArray::number(order)))
+                ;
+        }
+    };
+    const pid_t other = ::fork();
+    if (other == 0) {
+        writeOrders();
+        ::_exit(0);
+    }
+    writeOrders();
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(filesIn("atom/Orders").size(), 2 * each + 1);
 }
 
 using Exchange = Engines;

@@ -1,4 +1,5 @@
 #include "platform/files/Files.h"
+#include "platform/files/Draft.h"
 #include "platform/files/FileCSV.h"
 #include "platform/files/Folder.h"
 #include "platform/files/IniFile.h"
@@ -8,6 +9,8 @@
 #include "support/CompanyTest.h"
 
 #include <QDir>
+
+#include <sys/stat.h>
 
 namespace torvi::test {
 namespace {
@@ -28,6 +31,43 @@ TEST_F(Files, ACopyReusesAnEntryOfAnotherCaseAndKeepsItsTime)
     EXPECT_EQ(entries[0].name, "a.DXF");
     EXPECT_EQ(entries[0].modified, drawn);
     EXPECT_EQ(files::read(entries[0].path), "new");
+}
+
+TEST_F(Files, ARewrittenFileKeepsItsPermissionsAndANewOneHasTheDefault)
+{
+    const auto mode = [](const QString& path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0u;
+    };
+    const QString source = installation.write("in/source", "new");
+    const struct {
+        const char* way;
+        std::function<void(const QString&)> rewrite;
+    } ways[] = {
+        {"writeAtomically", [](const QString& path) { files::writeAtomically(path, "new"); }},
+        {"Draft",
+         [](const QString& path) {
+             files::Draft draft(path);
+             ASSERT_TRUE(draft.write("new") && draft.publish());
+         }},
+        {"Copy", [&](const QString& path) { ASSERT_TRUE(TFile::Copy(source, path)); }},
+    };
+    const mode_t usual = 0666 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }();
+    for (const auto& [way, rewrite] : ways) {
+        const QString kept = installation.write(QString("out/%1.ini").arg(way), "old");
+        ::chmod(QFile::encodeName(kept), 0600);
+        rewrite(kept);
+        EXPECT_EQ(mode(kept), 0600u) << way;
+        EXPECT_EQ(files::read(kept), "new") << way;
+
+        const QString fresh = installation.path(QString("out/%1.new").arg(way));
+        rewrite(fresh);
+        EXPECT_EQ(mode(fresh), usual) << way;
+    }
 }
 
 TEST_F(Files, AMoveDeletesOnlyWhatArrived)

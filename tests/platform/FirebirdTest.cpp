@@ -4,9 +4,28 @@
 #include "support/CompanyTest.h"
 
 #include <csignal>
+#include <ctime>
 
 namespace torvi::test {
 namespace {
+
+/// The process's time zone, for as long as it lives.
+class LocalZone {
+public:
+    explicit LocalZone(const char* name) : usual_(qgetenv("TZ"))
+    {
+        qputenv("TZ", name);
+        ::tzset();
+    }
+    ~LocalZone()
+    {
+        usual_.isNull() ? qunsetenv("TZ") : qputenv("TZ", usual_);
+        ::tzset();
+    }
+
+private:
+    QByteArray usual_;
+};
 
 class Firebird : public CompanyTest {
 protected:
@@ -65,6 +84,17 @@ TEST_F(Firebird, ConvertsItalianTextsOnTheClient)
                     transaction.execute("update T set PRICE = :p", {{"p", "1.000,5"}});
                 }),
                 HasText("non è un numero valido"));
+}
+
+TEST_F(Firebird, AMomentThatTheClockSkipsInSpringReadsBackAsItWasWritten)
+{
+    const LocalZone rome("Europe/Rome");
+    transaction.execute("update T set STAMP = '2026-03-29 02:30:00' where ID = 1");
+    transaction.execute("update T set STAMP = :typed where ID = 2", {{"typed", "25/10/2026 02:30"}});
+    transaction.execute("insert into T (ID, STAMP) values (3, :typed)", {{"typed", "29/03/2026 02:59:59"}});
+    transaction.commit();
+    EXPECT_THAT(rows("select STAMP from T order by ID"),
+                ElementsAre("29/03/2026 02:30:00", "25/10/2026 02:30:00", "29/03/2026 02:59:59"));
 }
 
 TEST_F(Firebird, AValueLargerThanItsColumnFindsNothingAndIsNeverStored)

@@ -20,7 +20,8 @@ TEST(Text, NumbersAreItalian)
     EXPECT_EQ(text::fixed(-0.001, 2), "0,00");
     EXPECT_EQ(text::grouped(-123456.5, 0), "-123.457");
     EXPECT_EQ(text::parseNumber(u" -1,25 "), -1.25);
-    for (const QString refused : {"", "1.000", "1,2,3", "nan", "inf", "1 2"})
+    EXPECT_EQ(text::parseNumber(u"+,5"), 0.5);
+    for (const QString refused : {"", "1.000", "1,2,3", "nan", "inf", "1 2", "1e5", "2E3", "1,5e2", "-", ","})
         EXPECT_FALSE(text::parseNumber(refused)) << refused;
 }
 

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <csignal>
 
@@ -191,6 +193,74 @@ TEST_F(Export, AFullDiskIsAnErrorAndSparesTheOldFile)
         EXPECT_EQ(files::read(folder + name), "old");
     }
     EXPECT_THAT(filesMade(), ElementsAre("a.csv", "a.DBF", "a.xls", "a.xlsx"));
+}
+
+/// A small file system of its own at the folder, so that the disk is really full and its space can be seen.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : path_(QFile::encodeName(folder))
+    {
+        mounted_ = ::mount("tmpfs", path_, "tmpfs", 0, "size=2m") == 0;
+        reason_ = qt_error_string();
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(path_, MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+    QString reason() const { return reason_; }
+    qint64 freeBytes() const
+    {
+        struct statvfs status = {};
+        return ::statvfs(path_, &status) == 0 ? qint64(status.f_bfree) * qint64(status.f_frsize) : -1;
+    }
+    /// The process's descriptors of files on it, deleted ones included.
+    QStringList openFiles() const
+    {
+        QStringList found;
+        for (const QFileInfo& descriptor : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System)) {
+            if (const QString target = descriptor.symLinkTarget();
+                target.startsWith(QFile::decodeName(path_)))
+                found << target;
+        }
+        return found;
+    }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+TEST_F(Export, AFullDiskGivesItsSpaceBackAtOnce)
+{
+    const SmallDisk disk(folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << "Cannot mount a small disk: " << disk.reason().toStdString();
+    answer.run(
+        {"select cast(lpad('', 200, 'x') as varchar(200)) as A, 1 as B, 2 as C, 3 as D from " + manyRows(5)});
+    const qint64 empty = disk.freeBytes();
+    for (auto [kind, name] : {std::pair{Testo, "a.csv"},
+                              {ExcelX, "a.xlsx"},
+                              {Excel, "a.xls"},
+                              {ExcelL, "a.xls"},
+                              {ExcelLTesto, "a.xls"},
+                              {LibreOfficeXLSX, "a.xlsx"},
+                              {LibreOfficeXLS, "a.xls"},
+                              {DBF, "a.DBF"},
+                              {Paradox, "a"}}) {
+        if (kind == LibreOfficeXLS)
+            user.willAnswer(ui::Answer::Yes); // to the part that fits
+        errorOf([&, kind = kind, name = name] { exportAs(kind, name); });
+        user.read();
+        EXPECT_THAT(disk.openFiles(), IsEmpty()) << name;
+        EXPECT_THAT(filesMade(), IsEmpty()) << name;
+        EXPECT_EQ(disk.freeBytes(), empty) << name;
+        for (const QString& left : filesMade())
+            QFile::remove(folder + left);
+    }
 }
 
 TEST_F(Export, HeadingsCountAgainstTheRowsOfASheet)

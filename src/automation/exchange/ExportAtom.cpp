@@ -43,7 +43,7 @@ QString cuttingSize(const QString& extension)
     return extension.first(2) + (extension.back() == u'5' ? ".5" : "");
 }
 
-void TExportAtomForm::ScriviOrdine(int IdOrdine, const QString& NomeFile, const QString& NomeCartella) const
+bool TExportAtomForm::ScriviOrdine(int IdOrdine, const QString& NomeFile, const QString& NomeCartella) const
 {
     db::beginFreshView();
     const auto rows = session_->IBTransaction1.all(
@@ -51,7 +51,7 @@ void TExportAtomForm::ScriviOrdine(int IdOrdine, const QString& NomeFile, const 
         "O.NDOCUMENTO as ORDERCODE from RIGHEORDC R join ORDC O on O.ID = R.CODICEDOCUMENTO "
         "where O.ID = :id and R.CODICEARTICOLO is not null and R.QUANTITAINCIFRE > 0 order by R.NRIGA",
         {{"id", IdOrdine}});
-    files::writeAtomically(NomeFile, orderXml(rows, NomeCartella).toUtf8());
+    return files::writeNew(NomeFile, orderXml(rows, NomeCartella).toUtf8());
 }
 
 QString newOrderFile(const QString& folder)

@@ -120,9 +120,12 @@ void TLayElabAgent::ContaIniziali()
 
 bool TLayElabAgent::CreaOrdine(const TLayElabInfo& Info)
 {
-    const QString file = newOrderFile(orders_);
+    QString file = newOrderFile(orders_);
     try {
-        writer().ScriviOrdine(Info.bolla.id, file, Info.folder.name);
+        // Another workstation may have taken the name in the same millisecond, or the clock may be going
+        // through the autumn's repeated hour: its file stays, and ours takes the next name.
+        while (!writer().ScriviOrdine(Info.bolla.id, file, Info.folder.name))
+            file = newOrderFile(orders_);
     } catch (const Error& error) {
         return fail(text::format("Fallita creazione file \"%s\"\r%s", file, messageOf(error)));
     }

@@ -126,7 +126,7 @@ QDateTime Value::dateTime() const
     if (const auto* value = as<QDateTime>())
         return *value;
     if (const auto* value = as<QDate>())
-        return QDateTime(*value, QTime(0, 0));
+        return text::wallClock(*value, QTime(0, 0));
     const QString written = text();
     return written.isEmpty() ? QDateTime()
                              : converted(text::parseDateTime(written), written, "una data valida");

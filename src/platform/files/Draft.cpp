@@ -6,21 +6,53 @@
 
 #include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace torvi::files {
 namespace {
 
+/// A file that is rewritten keeps its permissions, so that a private one stays private; a new one has the
+/// default.
 bool takeName(const QString& file, const QString& target)
 {
-    return std::rename(QFile::encodeName(file), QFile::encodeName(target)) == 0;
+    const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(target);
+    struct stat old = {};
+    if (::lstat(to, &old) == 0 && S_ISREG(old.st_mode) && ::chmod(from, old.st_mode & 07777) != 0)
+        return false;
+    return std::rename(from, to) == 0;
+}
+
+/// Fails with EEXIST when the name is taken, however close two writers come. Where the folder cannot rename
+/// without replacing, a second link does the same, and the hidden name goes after it.
+bool takeFreeName(const QString& file, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (::link(from, to) != 0)
+        return false;
+    ::unlink(from);
+    return true;
+}
+
+/// The process's number keeps apart two processes that a fork has left with one random sequence.
+QString hiddenName(const QString& folder)
+{
+    return folder + ".torvi" + QString::number(::getpid(), 36) + u'-' +
+           QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 } // namespace
 
-Draft::Draft(const QString& target)
-    : target_(target),
-      file_(folderOf(target) + ".torvi" + QString::number(QRandomGenerator::global()->generate64(), 36))
+Draft::Draft(const QString& target, Existing existing)
+    : target_(target), file_(hiddenName(folderOf(target))), existing_(existing)
 {
     exists_ = sound_ = !target.isEmpty() && file_.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered);
 }
@@ -45,7 +77,11 @@ bool Draft::publish(const QDateTime& modified)
     // A network folder may report a failed write only when the file is closed.
     file_.unsetError();
     file_.close();
-    exists_ = file_.error() != QFile::NoError || !takeName(file_.fileName(), target_);
+    if (file_.error() != QFile::NoError)
+        return false;
+    exists_ = existing_ == Existing::Replace ? !takeName(file_.fileName(), target_)
+                                             : !takeFreeName(file_.fileName(), target_);
+    nameTaken_ = exists_ && errno == EEXIST;
     return !exists_;
 }
 

@@ -10,19 +10,26 @@ namespace torvi::files {
 /// A hidden file beside its target, which takes the target's name only when it is complete.
 class Draft {
 public:
+    /// What becomes of a file that has the target's name already.
+    enum class Existing { Replace, Keep };
+
     /// The target is a resolved path.
-    explicit Draft(const QString& target);
+    explicit Draft(const QString& target, Existing existing = Existing::Replace);
     ~Draft();
 
     /// False from the first failure on.
     [[nodiscard]] bool write(const QByteArray& bytes);
     [[nodiscard]] bool publish(const QDateTime& modified = {});
+    /// After a failed `publish`: another file has the name, and it stayed.
+    bool nameTaken() const { return nameTaken_; }
 
 private:
     QString target_;
     QFile file_;
+    Existing existing_;
     bool sound_;
     bool exists_; ///< Under its hidden name.
+    bool nameTaken_ = false;
 };
 
 /// A hidden folder beside a target file, for the programs and libraries that choose their own file names.

@@ -4,6 +4,7 @@
 #include "platform/files/Draft.h"
 #include "platform/files/Folder.h"
 #include "platform/text/Format.h"
+#include "platform/text/Italian.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,8 @@ bool removeIfUnchanged(const files::Entry& copied)
         return true;
     }
     const QFileInfo now(copied.path);
-    return now.size() == copied.size && now.lastModified() == copied.modified && QFile::remove(copied.path);
+    return now.size() == copied.size && text::wallClock(now.lastModified()) == copied.modified &&
+           QFile::remove(copied.path);
 }
 
 } // namespace
@@ -210,6 +212,16 @@ void writeAtomically(const QString& path, const QByteArray& content)
     Draft draft(resolve(path));
     if (!draft.write(content) || !draft.publish())
         failWriting(path);
+}
+
+bool writeNew(const QString& path, const QByteArray& content)
+{
+    Draft draft(resolve(path), Draft::Existing::Keep);
+    if (draft.write(content) && draft.publish())
+        return true;
+    if (draft.nameTaken())
+        return false;
+    failWriting(path);
 }
 
 void makeFolders(const QString& path)

@@ -50,6 +50,8 @@ namespace files {
 QByteArray read(const QString& path);
 /// The file appears whole or not at all. A link at that path is replaced, not followed.
 void writeAtomically(const QString& path, const QByteArray& content);
+/// As `writeAtomically`, but a file that has the name stays as it is: then the result is false.
+[[nodiscard]] bool writeNew(const QString& path, const QByteArray& content);
 /// With every missing parent.
 void makeFolders(const QString& path);
 

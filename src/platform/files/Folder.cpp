@@ -1,6 +1,7 @@
 #include "platform/files/Folder.h"
 
 #include "platform/files/Files.h"
+#include "platform/text/Italian.h"
 
 #include <QDirIterator>
 
@@ -11,7 +12,7 @@ Entry entryOf(const QFileInfo& info)
 {
     return {.name = info.fileName(),
             .path = info.filePath(),
-            .modified = info.lastModified(),
+            .modified = text::wallClock(info.lastModified()),
             .size = info.size(),
             .isFolder = info.isDir(),
             .isFile = info.isFile(),

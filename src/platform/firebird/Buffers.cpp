@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/text/Format.h"
+#include "platform/text/Italian.h"
 #include "platform/text/Windows1252.h"
 
 #include <cmath>
@@ -225,7 +226,7 @@ Value OutputBuffer::read(int index, Snapshot& snapshot) const
         return toTime(load<ISC_TIME>(data));
     case SQL_TIMESTAMP: {
         const auto stamp = load<ISC_TIMESTAMP>(data);
-        return QDateTime(toDate(stamp.timestamp_date), toTime(stamp.timestamp_time));
+        return text::wallClock(toDate(stamp.timestamp_date), toTime(stamp.timestamp_time));
     }
     case SQL_BOOLEAN:
         return *data != 0;

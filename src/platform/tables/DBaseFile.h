@@ -4,7 +4,8 @@
 
 namespace torvi::db {
 
-/// Writes every row as a dBase III table in Windows-1252, or throws. The format has no memos: texts keep
+/// Writes the rows from the current one to the end, read forward and held nowhere, as a dBase III table in
+/// Windows-1252, or throws. The format has no memos: texts keep
 /// their first 254 characters. Names keep their first 10, and are numbered where that makes two alike.
 void writeDBaseFile(const QString& path, Dataset& rows);
 

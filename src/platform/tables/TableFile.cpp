@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
+#include "platform/text/Italian.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -60,7 +61,7 @@ Value fromStored(const Value& value, FieldType type)
     case FieldType::Time:
         return time;
     case FieldType::Timestamp:
-        return QDateTime(QDate::fromJulianDay(*number / millisecondsPerDay), time);
+        return text::wallClock(QDate::fromJulianDay(*number / millisecondsPerDay), time);
     default:
         return value;
     }
@@ -317,6 +318,19 @@ void TableFile::inBatch(const std::function<void()>& work)
         close(); // which rolls the batch back
         throw;
     }
+}
+
+void TableFile::appendEvery(Dataset& source)
+{
+    inBatch([&] {
+        StoredRow row{Values(fieldCount())};
+        for (; !source.eof(); source.next()) {
+            for (int index = 0; index < fieldCount(); ++index)
+                row.values[index] = fitted(fields()[index], source.value(index));
+            insertRow(row);
+        }
+    });
+    close();
 }
 
 Fields TableFile::openSource()

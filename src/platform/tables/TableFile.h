@@ -28,6 +28,9 @@ public:
 
     /// Writes everything that the work posts in one go, or nothing when it throws.
     void inBatch(const std::function<void()>& work);
+    /// Appends the rows from the source's current one to its end, in one batch, holding none of them: for
+    /// copies of any size. The table is left closed.
+    void appendEvery(Dataset& source);
 
 private:
     class Store;

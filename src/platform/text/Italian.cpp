@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -64,7 +65,16 @@ QString dateTime(const QDateTime& value)
 
 std::optional<double> parseNumber(QStringView text)
 {
-    if (text.contains(u'.'))
+    // Only digits, a sign and one comma: an exponent ("1e5") would let a slip of the keyboard or a
+    // spreadsheet's rendering pass as a quantity a hundred thousand times too large.
+    text = text.trimmed();
+    QStringView digits = text;
+    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
+        digits = digits.sliced(1);
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    if (digits.count(u',') > 1 || !std::ranges::any_of(digits, isDigit) ||
+        !std::ranges::all_of(digits,
+                             [&](QChar character) { return isDigit(character) || character == u','; }))
         return std::nullopt;
     bool ok = false;
     const double value = text.toString().replace(u',', u'.').toDouble(&ok);
@@ -112,7 +122,20 @@ std::optional<QDateTime> parseDateTime(QStringView text)
     const qsizetype blank = text.indexOf(u' ');
     const auto day = parseDate(blank < 0 ? text : text.first(blank));
     const auto clock = blank < 0 ? QTime(0, 0) : parseTime(text.sliced(blank));
-    return day && clock ? std::optional(QDateTime(*day, *clock)) : std::nullopt;
+    return day && clock ? std::optional(wallClock(*day, *clock)) : std::nullopt;
+}
+
+QDateTime wallClock(QDate day, QTime time)
+{
+    return QDateTime(day, time, Qt::UTC);
+}
+
+QDateTime wallClock(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    return wallClock(local.date(), local.time());
 }
 
 } // namespace torvi::text

@@ -33,4 +33,11 @@ std::optional<QDateTime> parseDateTime(QStringView text);
 
 int fullYear(int twoDigitYear);
 
+/// A moment as a clock on the wall reads it, with no zone, as the database stores its timestamps. It is held
+/// in UTC, where every reading exists exactly once: in local time the half hour that the clock skips in
+/// spring would be no moment at all.
+QDateTime wallClock(QDate day, QTime time);
+/// What the local clock read at a real moment, such as a file's time.
+QDateTime wallClock(const QDateTime& moment);
+
 } // namespace torvi::text

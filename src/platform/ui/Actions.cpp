@@ -23,6 +23,7 @@ private:
     {
         if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)))
             return false;
+        const OverWindowOf over(parent());
         guarded(handler_);
         return true;
     }

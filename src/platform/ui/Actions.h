@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Messages.h"
+
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
@@ -24,10 +26,14 @@ template <typename Sender, typename Signal, typename Function>
 QMetaObject::Connection onAction(const Sender* sender, Signal signal, const QObject* owner, Function handler)
 {
     if constexpr (std::is_invocable_v<Function>) {
-        return QObject::connect(sender, signal, owner, [handler] { guarded(handler); });
+        return QObject::connect(sender, signal, owner, [handler, sender] {
+            const OverWindowOf over(sender);
+            guarded(handler);
+        });
     } else {
         return [&]<typename Class, typename... Arguments>(void (Class::*)(Arguments...)) {
-            return QObject::connect(sender, signal, owner, [handler](Arguments... arguments) {
+            return QObject::connect(sender, signal, owner, [handler, sender](Arguments... arguments) {
+                const OverWindowOf over(sender);
                 guarded([&] { handler(arguments...); });
             });
         }(signal);

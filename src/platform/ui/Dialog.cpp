@@ -30,8 +30,7 @@ private:
 
 } // namespace
 
-Dialog::Dialog(QWidget* parent, const QString& title)
-    : QDialog(parent ? parent : QApplication::activeWindow())
+Dialog::Dialog(QWidget* parent, const QString& title) : QDialog(parent ? parent : boxOwner())
 {
     setWindowTitle(title);
 }

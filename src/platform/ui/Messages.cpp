@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -15,6 +16,7 @@ namespace torvi::ui {
 namespace {
 
 MessageHandler* handler = nullptr;
+QPointer<QWidget> actingWindow;
 
 struct Look {
     QMessageBox::Icon icon;
@@ -78,7 +80,7 @@ Answer showBox(const Message& message)
 {
     const Look& look = looks[static_cast<int>(message.kind)];
     QMessageBox box(look.icon, message.title.isEmpty() ? look.title : message.title, displayed(message.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, boxOwner());
     box.setTextFormat(Qt::PlainText);
     for (const Button& button : buttons) {
         if (message.buttons.contains(button.answer))
@@ -93,7 +95,7 @@ Answer showBox(const Message& message)
 
 std::optional<QString> askText(const Prompt& prompt)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(boxOwner());
     dialog.setWindowTitle(prompt.title);
     dialog.setLabelText(displayed(prompt.label));
     dialog.setTextValue(prompt.initial);
@@ -107,7 +109,7 @@ std::optional<QString> askText(const Prompt& prompt)
 
 std::optional<QString> askFile(const Prompt& prompt)
 {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = boxOwner();
     const QString path =
         prompt.kind == Prompt::Kind::FileToOpen
             ? QFileDialog::getOpenFileName(parent, prompt.title, prompt.initial, prompt.label)
@@ -116,6 +118,28 @@ std::optional<QString> askFile(const Prompt& prompt)
 }
 
 } // namespace
+
+OverWindowOf::OverWindowOf(const QObject* control) : previous_(actingWindow)
+{
+    while (control && !control->isWidgetType())
+        control = control->parent();
+    if (control)
+        actingWindow = static_cast<const QWidget*>(control)->window();
+}
+
+OverWindowOf::~OverWindowOf()
+{
+    actingWindow = previous_;
+}
+
+QWidget* boxOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (actingWindow && actingWindow->isVisible())
+        return actingWindow;
+    return QApplication::activeWindow();
+}
 
 MessageHandler::MessageHandler() : previous_(std::exchange(handler, this)) {}
 

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+class QObject;
+class QWidget;
+
 #include <optional>
 
 /// Every message box, input box and file dialog of the library. Texts are plain; "\r" and "\r\n" break lines.
@@ -39,6 +42,21 @@ void warn(const QString& text);
 void showError(const QString& text);
 /// Yes or No.
 bool confirm(const QString& question, Message::Kind kind = Message::Kind::Question);
+
+/// While it exists, boxes open over the window of this control, which the operator has just worked: the
+/// system's active window may be another program's, or none, and then a box would open far from its question.
+class OverWindowOf {
+public:
+    explicit OverWindowOf(const QObject* control);
+    ~OverWindowOf();
+    Q_DISABLE_COPY_MOVE(OverWindowOf)
+
+private:
+    QWidget* previous_;
+};
+
+/// The window that a box opens over now; null for none.
+QWidget* boxOwner();
 
 /// What stands in for the boxes while it exists; tests answer through one.
 class MessageHandler {

@@ -124,8 +124,8 @@ void AnswerExporter::writeEveryColumn(const QString& path, const TextLayout& lay
 QString AnswerExporter::toTableFile(const ExportRequest& request)
 {
     const bool dBase = request.kind == ExportKind::DBF;
-    const QString path = CreaCopiaTabellaExport(answer_, dBase ? TableFormat::DBF : TableFormat::Paradox,
-                                                request.name, request.folder);
+    const QString path = CreaCopiaTabellaExport(
+        *answer_.reread(), dBase ? TableFormat::DBF : TableFormat::Paradox, request.name, request.folder);
     announce(request, dBase ? "EXPORT SU TABELLA IN FORMATO DBF TERMINATO !!!"
                             : "EXPORT SU TABELLA IN FORMATO PARADOX TERMINATO !!!");
     return path;

@@ -1,6 +1,6 @@
 #include "query/export/TableExport.h"
 
-#include "platform/dataset/Rows.h"
+#include "platform/files/Draft.h"
 #include "platform/files/Files.h"
 #include "platform/firebird/Sql.h"
 #include "platform/tables/DBaseFile.h"
@@ -83,15 +83,13 @@ void writeTableFile(const QString& path, db::Dataset& rows)
         else if (field.type == db::FieldType::Blob)
             field.type = db::FieldType::Memo;
     }
-    db::TableFile table(files::folderOf(path), files::nameOf(path));
+    // Made out of sight, so that a failure, a full disk say, leaves the old table and takes its space back.
+    const files::ScratchFolder scratch(path);
+    const QString name = "table.DB";
+    db::TableFile table(scratch.path(), name);
     table.createTable(fields);
-    table.inBatch([&] {
-        for (const db::Record& row : db::Rows(rows)) {
-            table.append();
-            for (int field = 0; field < rows.fieldCount(); ++field)
-                table.set(field, row.value(field));
-        }
-    });
+    table.appendEvery(rows);
+    scratch.publish(name);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ bool CreaCopiaTabellaExportFDB(AnswerSet& answer, const QString& name);
 
 enum class TableFormat { Paradox, DBF };
 
-/// Copies the rows into a table file, making its folder, or throws. Timestamps become dates. Returns its
+/// Copies the rows from the current one to the end into a table file, making its folder, or throws. It reads
+/// forward only, and holds no rows, so a cursor of any size will do. Timestamps become dates. Returns its
 /// path.
 QString CreaCopiaTabellaExport(db::Dataset& rows, TableFormat format, const QString& name,
                                const QString& folder);
