@@ -13,10 +13,17 @@ constexpr int pauseMs = 100;
 
 void ensureSemaphoresExist(db::Connection& company, int user)
 {
+    constexpr int attempts = 10;
     TSemaforiSituazioni semaphores(company, user);
     // Another workstation may be creating them at this very moment.
-    if (semaphores.VerificaStrutturaSemafori() && semaphores.VerificaStrutturaSemafori())
-        throw Error(*semaphores.VerificaStrutturaSemafori());
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<QString> failure = semaphores.VerificaStrutturaSemafori();
+        if (!failure)
+            return;
+        if (attempt == attempts)
+            throw Error(*failure);
+        QThread::msleep(pauseMs * attempt);
+    }
 }
 
 /// Whoever inserted the row, it goes to the first who locks it.
