@@ -34,7 +34,7 @@ void requireLoaded(TTabXForm& session, int hides)
         throw Error("The hides were not loaded");
 }
 
-/// Prepared statements whose parameters are all integers, straight on the client library.
+/// Prepared statements whose parameters are all integers, straight on the client library, in one transaction.
 class BareClient {
 public:
     explicit BareClient(const QString& path)
@@ -47,7 +47,8 @@ public:
 
     ~BareClient()
     {
-        isc_commit_transaction(status_, &transaction_);
+        if (transaction_)
+            isc_rollback_transaction(status_, &transaction_);
         isc_detach_database(status_, &database_);
     }
 
@@ -74,7 +75,11 @@ public:
             throw Error("A bare statement failed");
     }
 
-    void commit() { isc_commit_retaining(status_, &transaction_); }
+    void commit()
+    {
+        if (isc_commit_transaction(status_, &transaction_))
+            throw Error("The bare commit failed");
+    }
 
 private:
     ISC_STATUS_ARRAY status_;
@@ -82,25 +87,29 @@ private:
     isc_tr_handle transaction_ = 0;
 };
 
+/// What the import writes for the file, and what its stock load writes, in one transaction.
 struct BareImport {
-    void writeWorkOrder(int id)
+    void writeFile(int workOrders, int hides)
     {
-        client.execute(order, {id, id, id});
-        client.commit();
-        for (int row = 1; row <= sizesPerOrder; ++row) {
-            client.execute(orderRow, {id, row});
-            client.commit();
+        for (int id = 1; id <= workOrders; ++id) {
+            client.execute(order, {id, id, id});
+            for (int row = 1; row <= sizesPerOrder; ++row)
+                client.execute(orderRow, {id, row});
+            client.execute(orderNote, {id});
         }
-        client.execute(orderNote, {id});
-        client.commit();
-    }
-
-    void writeHide(int id)
-    {
-        client.execute(serial, {id, id});
-        client.execute(noteRow, {id, id});
-        client.commit();
-        client.execute(link, {id, id});
+        client.execute(note, {});
+        for (int id = 1; id <= hides; ++id) {
+            client.execute(serial, {id, id});
+            client.execute(noteRow, {id, id});
+            client.execute(link, {id, id});
+        }
+        client.execute(notePosted, {});
+        for (int id = 1; id <= hides; ++id) {
+            client.execute(movement, {id, id, id});
+            client.execute(rowMovement, {id, id});
+            client.execute(serialLoaded, {id});
+        }
+        client.execute(stock, {hides});
         client.commit();
     }
 
@@ -114,6 +123,9 @@ struct BareImport {
         "QUANTITAINCIFRE) values (?, ?, 'ART', '380', 'Borsa', 2)");
     const isc_stmt_handle orderNote =
         client.prepare("update ORDC set NOTE = 'ART - Borsa - 6 - <MODELLO: M1>' where ID = ?");
+    const isc_stmt_handle note = client.prepare(
+        "insert into DDTCAR (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, CODICEFORNITORE, SCARICATO) "
+        "values (1, 'CARPEL', 'CARICO PELLI', '2026-03-02', '77', 'F001', 0)");
     const isc_stmt_handle serial = client.prepare(
         "insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, "
         "CODICEARTICOLO, DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA) "
@@ -124,40 +136,62 @@ struct BareImport {
         "QUANTITAINCIFRE) values (1, ?, 'PELLE', 'Vitello', 'MQ', ?, 2.5)");
     const isc_stmt_handle link = client.prepare(
         "insert into QJ_PELLI_ORDINI values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), 1, ?, 'PELLE', ?)");
+    const isc_stmt_handle notePosted = client.prepare("update DDTCAR set SCARICATO = 1 where ID = 1");
+    const isc_stmt_handle movement = client.prepare(
+        "insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITA, PREZZO, NUMEROSERIALE, "
+        "RIFLINEADOC, RIFIDDOC, RIFNUMDOC, RIFDATADOC, RIFNRIGADOC) "
+        "values (?, 1, current_date, 'CAR', 'PELLE', 2.5, 0, ?, 'CARPEL', 1, '77', '2026-03-02', ?)");
+    const isc_stmt_handle rowMovement =
+        client.prepare("update RIGHEDDTCAR set RIFMOVMAG = ? where CODICEDOCUMENTO = 1 and NRIGA = ?");
+    const isc_stmt_handle serialLoaded =
+        client.prepare("update SERIALI set QCAR = 2.5 where SERIALE = cast(? as varchar(40))");
+    const isc_stmt_handle stock =
+        client.prepare("insert into PROGMAG (ID, MAGAZZINO, IDAPERTURA, CODICE, QUANTITAPRESENTE) "
+                       "values (gen_id(IDPROGMAGCOUNTER, 1), 1, 0, 'PELLE', ?)");
 };
 
-// Commits wait for the disk, whose pace wanders, so the bare client follows the import record by record.
-// What comes after the last record is the stock load, which has a goal of its own.
-double importOverBare()
+double timeImport()
 {
     const test::Installation installation(test::Company::Sample);
     TDirectory::DeleteContents("ordini/lavoro");
     installation.write("ordini/lavoro/ordine.txt", orderFile(importSize));
-    TFile::Copy(test::Installation::databaseTemplate("company"), "bare.fdb");
-    BareImport bare{BareClient(installation.path("bare.fdb"))};
-
     const auto session = openSession(1);
     TDataModuleDocF documents(*session);
     const ImportSettings settings = ImportSettings::load(*session);
     ImportHistory history;
-    QElapsedTimer turn;
-    double ours = 0, baseline = 0;
-    const auto afterRecord = [&](int done, int) {
-        ours += turn.nsecsElapsed() / 1e9;
-        if (const int number = done - 1; number > 0) // the first record is the article
-            baseline +=
-                seconds([&] { number <= importSize ? bare.writeWorkOrder(number) : bare.writeHide(number); });
-        turn.start();
-    };
-    turn.start();
-    ImportRun({*session, documents, settings, history, [](const QString&) {}}, afterRecord)
-        .run(ImportRun::Labels::Skip);
+    const double time = seconds([&] {
+        ImportRun({*session, documents, settings, history, [](const QString&) {}})
+            .run(ImportRun::Labels::Skip);
+    });
     requireLoaded(*session, importSize);
+    return time;
+}
+
+double timeBare()
+{
+    const test::Installation installation(test::Company::Sample);
+    TFile::Copy(test::Installation::databaseTemplate("company"), "bare.fdb");
+    BareImport bare{BareClient(installation.path("bare.fdb"))};
+    return seconds([&] { bare.writeFile(importSize, importSize); });
+}
+
+// The disk's pace wanders, so the two take turns, and each keeps its best.
+double importOverBare()
+{
+    constexpr int turns = 3;
+    double ours = timeImport(), baseline = timeBare();
+    for (int turn = 1; turn < turns; ++turn) {
+        baseline = std::min(baseline, timeBare());
+        ours = std::min(ours, timeImport());
+    }
     return ours / baseline;
 }
 
-const Goal import("WorkOrderImport", "2,000 work orders and 2,000 hides / the same inserts and commits, bare",
-                  1.5, importOverBare);
+const Goal
+    import("WorkOrderImport",
+           "a file of 2,000 work orders and 2,000 hides with their stock load / the same writes, bare, "
+           "in one transaction",
+           1.5, importOverBare);
 
 double timeStockLoadPerHide(int hides)
 {

@@ -10,29 +10,35 @@ namespace {
 constexpr char libraryName[] = "TorviElab.dll";
 using EntryPoint = void(std::int32_t userNumber, std::int32_t documentId, std::int32_t flag);
 
-void moveStock(SessionCell session, int noteId, const char* functionName, const char* accessError)
+bool moveStock(SessionCell session, int noteId, const char* functionName, const char* accessError)
 {
     const process::Companion library(libraryName);
-    if (!library.isLoaded())
-        return ui::showError("Non trovato il file TorviElab.dll");
+    if (!library.isLoaded()) {
+        ui::showError("Non trovato il file TorviElab.dll");
+        return false;
+    }
     auto* function = library.function<EntryPoint>(functionName);
-    if (!function)
-        return ui::showError(text::format("Non trovata funzione %s nel file TorviElab.dll", functionName));
+    if (!function) {
+        ui::showError(text::format("Non trovata funzione %s nel file TorviElab.dll", functionName));
+        return false;
+    }
     try {
         function(session->GetNumUser(), noteId, 0);
+        return true;
     } catch (const std::exception& error) {
         ui::showError(text::format("%s\r\r%s", accessError, messageOf(error)));
     } catch (...) {
         ui::showError(accessError);
     }
+    return false;
 }
 
 } // namespace
 
-void CaricaMag(SessionCell session, int incomingNoteId)
+bool CaricaMag(SessionCell session, int incomingNoteId)
 {
-    moveStock(session, incomingNoteId, "AnteCaricaArticoliDDTF",
-              "Errore nell'accesso alla DLL esterna per il carico di magazzino");
+    return moveStock(session, incomingNoteId, "AnteCaricaArticoliDDTF",
+                     "Errore nell'accesso alla DLL esterna per il carico di magazzino");
 }
 
 void ScaricoMag(SessionCell session, int noteId)

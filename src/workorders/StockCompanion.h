@@ -6,8 +6,9 @@
 /// must be committed first.
 namespace torvi {
 
-// A failure is shown, and the caller goes on.
-void CaricaMag(SessionCell session, int incomingNoteId);
+// A failure is shown, and the caller goes on. The load tells whether the note is now in stock: the companion
+// loads a note whole or not at all, and refuses one that is loaded already.
+bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);
 
 /// Commits a customer order. A failure is thrown.

@@ -2,12 +2,18 @@
 #include "WorkOrdersTest.h"
 #include "platform/files/Files.h"
 #include "platform/text/Windows1252.h"
+#include "session/locks/Semaphores.h"
 #include "support/FileServer.h"
+
+#include "workorders/import/ImportRun.h"
+#include "workorders/import/OrderClaim.h"
+#include <QStringEncoder>
 
 namespace torvi::test {
 namespace {
 
 using namespace records;
+using testing::AllOf;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -31,6 +37,15 @@ protected:
     {
         return rows("select (select count(*) from ORDC), (select count(*) from DDTCAR), "
                     "(select count(*) from SERIALI), (select count(*) from MOVMAG) from RDB$DATABASE")[0];
+    }
+
+    /// Also the rows of orders and notes, and the links of hides to work orders.
+    QString allCounts()
+    {
+        return counts() +
+               rows("select '|' || (select count(*) from RIGHEORDC) || '|' || "
+                    "(select count(*) from RIGHEDDTCAR) || '|' || (select count(*) from QJ_PELLI_ORDINI) "
+                    "from RDB$DATABASE")[0];
     }
 
     void useFtp(const FileServer& server)
@@ -102,6 +117,127 @@ TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
     EXPECT_THAT(rows("select CODICE from ANAMAG"), IsEmpty());
 
     receive("a.txt", soundLines);
+    runImport(window);
+    EXPECT_EQ(counts(), "1|1|1|1");
+}
+
+TEST_F(Import, RefusesAFileThatIsNoTextAndReadsUtf8ByItsMark)
+{
+    const QString valid = header + article("A", "38½", "X/Città/NERO") + workOrder("1", "2") + hide("P", "1");
+    const auto utf16 = [&](QSysInfo::Endian endian) {
+        QStringEncoder encoder(endian == QSysInfo::LittleEndian ? QStringConverter::Utf16LE
+                                                                : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(valid));
+    };
+    for (const auto& [content, fault] :
+         {std::pair<QByteArray, QString>{utf16(QSysInfo::LittleEndian), "UTF-16"},
+          {utf16(QSysInfo::BigEndian), "UTF-16"},
+          {QByteArray("\x7F\x45\x4C\x46\x02\x01\x00\x00;4;", 12) + text::toWindows1252(valid), "byte nulli"},
+          {"\xEF\xBB\xBF" + text::toWindows1252(valid), "UTF-8"}}) {
+        const QString path = installation.write("ordini/lavoro/a.txt", content);
+        EXPECT_THAT(runImport(window), Not(Contains("Import completato")));
+        EXPECT_THAT(user.read(), ElementsAre(AllOf(HasText(path), HasText(fault))));
+        EXPECT_EQ(files::read(path), content);
+    }
+    EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
+
+    const QByteArray utf8 = "\xEF\xBB\xBF" + QString(valid).replace("\r\n", "\n").toUtf8();
+    installation.write("ordini/lavoro/a.txt", utf8);
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
+    EXPECT_THAT(rows("select CODICE, ESTENSIONE, DESCRIZIONE1 from ANAMAG where CODICE = 'A'"),
+                ElementsAre("A|385|Città"));
+    EXPECT_EQ(allCounts(), "1|1|1|1|1|1|1");
+    EXPECT_EQ(files::read("ordini/acquisiti/a.txt"), "\xEF\xBB\xBF" + valid.toUtf8());
+}
+
+TEST_F(Import, QuotesAtMostTheStartOfAHugeRecord)
+{
+    const QString huge(200'000, u'7');
+    receive("a.txt", article("A", "38") + workOrder(huge, "1") + hide(huge, "1") + hide("P", "1"));
+    const QStringList log = runImport(window);
+    EXPECT_THAT(log,
+                IsSupersetOf(
+                    {AllOf(HasText("Impossibile creare ORDC ;4;77"), HasText("(400029 caratteri")),
+                     AllOf(HasText("Impossibile codificare articolo ;1;77"), HasText("(200075 caratteri"))}));
+    EXPECT_THAT(log, Each(testing::Property(&QString::size, testing::Le(400))));
+    EXPECT_THAT(user.read(), ElementsAre("Errore nella codifica dell'articolo nell'anagrafica di magazzino"));
+    EXPECT_EQ(allCounts(), "0|1|1|1|0|1|1");
+
+    receive("b.txt", article("A", "38") + workOrder("2", "1") + hide("P", huge));
+    runImport(window);
+    EXPECT_THAT(user.read(), ElementsAre(AllOf(HasText("(200000 caratteri in tutto)\" della pelle"),
+                                               testing::Property(&QString::size, testing::Le(400)))));
+}
+
+TEST_F(Import, AFaultOfTheDatabaseUndoesTheWholeFile)
+{
+    db::Transaction transaction(otherWorkstation());
+    transaction.execute("create exception GUASTO 'Guasto del disco'");
+    transaction.execute("create trigger GUASTO for RIGHEDDTCAR before insert as "
+                        "begin if (new.NRIGA = 2) then exception GUASTO; end");
+    transaction.commit();
+    const QString path = receive("a.txt", soundLines + workOrder("2", "3") + hide("P", "2", "1~2"));
+    const QByteArray received = files::read(path);
+    EXPECT_THAT(runImport(window), Not(Contains("Import completato")));
+    EXPECT_THAT(user.read(), ElementsAre(AllOf(HasText(path), HasText("nulla è stato scritto"),
+                                               HasText("Guasto del disco"))));
+    EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
+    EXPECT_THAT(rows("select CODICE from ANAMAG"), IsEmpty());
+    EXPECT_EQ(files::read(path), received);
+
+    sql("drop trigger GUASTO");
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
+    EXPECT_EQ(allCounts(), "2|1|2|2|2|2|3");
+}
+
+TEST_F(Import, LoadsTheStockThatARunCouldNotInTheNextRunOnce)
+{
+    const QString path = receive("a.txt", soundLines);
+    setSetting("CausaleCaricoDDT", "NESSUNA");
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("resta nella cartella di lavoro: il carico di magazzino")),
+                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+    EXPECT_THAT(user.read(),
+                ElementsAre(HasText("Errore nell'accesso alla DLL esterna per il carico di magazzino")));
+    EXPECT_EQ(counts(), "1|1|1|0");
+
+    setSetting("CausaleCaricoDDT", "CAR");
+    for (QWidget* next : {openImport(), window}) {
+        EXPECT_THAT(runImport(next),
+                    AllOf(Contains(HasText("già importato")), Contains("Import completato")));
+        EXPECT_EQ(counts(), "1|1|1|1");
+        EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+        ASSERT_TRUE(TFile::Move("ordini/acquisiti/a.txt", "ordini/lavoro/a.txt"));
+    }
+    EXPECT_THAT(user.read(), IsEmpty());
+}
+
+TEST_F(Import, LeavesAFileWhoseOrderAnotherSessionIsImporting)
+{
+    const QString path = receive("a.txt", soundLines);
+    ASSERT_EQ(TSemaforiSituazioni(otherWorkstation(), 2).VerificaStrutturaSemafori(), std::nullopt);
+    const QString claimed = OrderClaim::nameOf({"77", QDate(2026, 3, 2)});
+    sql("insert into SEMAFORI_SITUAZIONI values (:name)", {{"name", claimed}});
+    auto other =
+        lockWith("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE where NOMESITUAZIONE = '" +
+                 claimed + "'");
+
+    TDataModuleDocF documents(session());
+    const ImportSettings settings = ImportSettings::load(session());
+    ImportHistory history;
+    QStringList log;
+    ImportRun(
+        {session(), documents, settings, history, [&](const QString& line) { log << line; }}, [](int, int) {},
+        200)
+        .run(ImportRun::Labels::Skip);
+    EXPECT_THAT(log, AllOf(Contains("Il file " + path +
+                                    " resta nella cartella di lavoro: un'altra postazione sta importando lo "
+                                    "stesso ordine"),
+                           Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+    EXPECT_EQ(counts(), "0|0|0|0");
+
+    other.reset();
     runImport(window);
     EXPECT_EQ(counts(), "1|1|1|1");
 }

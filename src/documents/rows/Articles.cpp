@@ -99,6 +99,13 @@ bool createArticle(SessionCell session, const NewArticle& article, bool commit)
         if (commit)
             session->IBTransaction1.commitRetaining();
         return true;
+    } catch (const db::DatabaseError& error) {
+        // A lost server or a full disk is no fault of the article's, and its caller must know.
+        if (!error.isRefused() && !error.isDuplicateKey())
+            throw;
+        saveFailedStatement(error);
+        ui::warn("Errore nella codifica dell'articolo nell'anagrafica di magazzino");
+        return false;
     } catch (const Error& error) {
         saveFailedStatement(error);
         ui::warn("Errore nella codifica dell'articolo nell'anagrafica di magazzino");

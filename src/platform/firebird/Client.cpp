@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 
@@ -19,11 +21,34 @@ namespace {
 constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err,
                                      isc_att_shutdown};
 
+constexpr ISC_STATUS refusals[] = {isc_arith_except,     isc_convert_error,     isc_not_valid,
+                                   isc_check_constraint, isc_foreign_key,       isc_transliteration_failed,
+                                   isc_malformed_string, isc_string_truncation, isc_numeric_out_of_range};
+constexpr int noRoom[] = {ENOSPC, EDQUOT, EFBIG};
+// A server's own errors of the operating system reach a remote client as text alone.
+constexpr const char* noRoomTexts[] = {"No space left on device", "Disk quota exceeded", "File too large"};
+
+bool isOutOfRoom(const ISC_STATUS* vector, const QString& text)
+{
+    bool isWriteError = false;
+    for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
+        if (*vector == isc_arg_unix && std::ranges::count(noRoom, static_cast<int>(vector[1])) > 0)
+            return true;
+        if (*vector == isc_arg_gds && (vector[1] == isc_io_error || vector[1] == isc_io_write_err))
+            isWriteError = true;
+    }
+    return isWriteError &&
+           std::ranges::any_of(noRoomTexts, [&](const char* room) { return text.contains(room); });
+}
+
 DatabaseError::Cause causeOf(const ISC_STATUS* vector)
 {
+    DatabaseError::Cause cause = DatabaseError::Cause::Other;
     for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
         if (*vector != isc_arg_gds)
             continue;
+        if (std::ranges::count(refusals, vector[1]) > 0)
+            cause = DatabaseError::Cause::Refused;
         switch (vector[1]) {
         case isc_deadlock:
         case isc_lock_conflict:
@@ -35,7 +60,7 @@ DatabaseError::Cause causeOf(const ISC_STATUS* vector)
             return DatabaseError::Cause::DuplicateKey;
         }
     }
-    return DatabaseError::Cause::Other;
+    return cause;
 }
 
 QString textOf(const ISC_STATUS* vector)
@@ -91,9 +116,11 @@ void Status::check(const QString& sql) const
 {
     if (vector_[0] != isc_arg_gds || vector_[1] == 0)
         return;
-    const auto cause = causeOf(vector_);
     QString message = textOf(vector_);
-    if (cause == DatabaseError::Cause::LockConflict)
+    const auto cause = isOutOfRoom(vector_, message) ? DatabaseError::Cause::DiskFull : causeOf(vector_);
+    if (cause == DatabaseError::Cause::DiskFull)
+        message.prepend("Il disco del database è pieno: non c'è spazio per scrivere.\n");
+    else if (cause == DatabaseError::Cause::LockConflict)
         message.prepend("I dati sono in uso da parte di un altro utente.\n");
     else if (std::ranges::count(serverLost, vector_[1]) > 0)
         message.prepend("Il server del database non è raggiungibile.\n");

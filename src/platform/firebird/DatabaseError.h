@@ -7,7 +7,7 @@ namespace torvi::db {
 /// A failure reported by Firebird, with the server's own text.
 class DatabaseError : public Error {
 public:
-    enum class Cause { Other, LockConflict, DuplicateKey };
+    enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull };
 
     DatabaseError(const QString& message, Cause cause, QString sql)
         : Error(message), cause_(cause), sql_(std::move(sql))
@@ -17,6 +17,11 @@ public:
     /// Another transaction holds the row, or changed it after this one began.
     bool isLockConflict() const { return cause_ == Cause::LockConflict; }
     bool isDuplicateKey() const { return cause_ == Cause::DuplicateKey; }
+    /// The statement's values break a rule of the table (a check, a length, a type, a reference); the
+    /// transaction is as sound as before the statement.
+    bool isRefused() const { return cause_ == Cause::Refused; }
+    /// The server found no room to write the database.
+    bool isDiskFull() const { return cause_ == Cause::DiskFull; }
     /// The statement that failed, if one did.
     const QString& sql() const { return sql_; }
 

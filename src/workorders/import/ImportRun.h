@@ -5,29 +5,47 @@
 namespace torvi {
 
 /// One run of the work-order import: fetches the new files, imports those of the work folder in name order
-/// and prints the labels of their hides. An error ends the run; what came before it stays.
+/// and prints the labels of their hides.
+///
+/// Each file is written whole or not at all, and moves to the acquired folder only once its work orders, its
+/// hides and their stock load are all committed. A failure of the database ends the run, leaving the file in
+/// the work folder as it was; a failed stock load leaves it there too, and the next run loads that stock.
 class ImportRun {
 public:
     using Progress = std::function<void(int done, int total)>;
     enum class Labels { Skip, Print };
 
+    /// How long a file waits for another workstation that imports the same customer's order.
+    static constexpr int defaultPatienceMs = 60'000;
+
     explicit ImportRun(
-        RecordImport::Context context, Progress progress = [](int, int) {});
+        RecordImport::Context context, Progress progress = [](int, int) {},
+        int patienceMs = defaultPatienceMs);
 
     void run(Labels labels);
 
 private:
+    struct ReadFile;
+
     void importFolder();
     /// A malformed file throws before anything is written, and is left as it was.
     void ImportaFile(const QString& path);
-    void moveToAcquired(const QString& path);
+    std::optional<ReadFile> readAndNormalise(const QString& path);
+    /// Returns the incoming notes whose stock is still to be loaded: this file's, and those of its order that
+    /// an earlier run committed but could not load.
+    std::vector<int> writeRecords(const QString& path, const ReadFile& read);
+    bool loadStock(const std::vector<int>& notes);
+    void file(const QString& path, const ReadFile& read);
+    void leave(const QString& path, const QString& reason);
     void printLabels();
 
     RecordImport::Context context_;
     Progress progress_;
+    int patienceMs_;
     ArticleRecord lastArticle_;
     int filesRead_ = 0;
     int workOrdersCreated_ = 0;
+    int filesLeft_ = 0;
     QStringList serials_;
 };
 

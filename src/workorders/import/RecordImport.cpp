@@ -79,8 +79,11 @@ std::optional<db::Value> RecordImport::tryInsert(const char* statement, const db
     try {
         return statements_[statement].scalar(values);
     } catch (const db::DatabaseError& error) {
-        context_.log(heading + messageOf(error));
-        context_.log(text::format("Impossibile creare %s %s", table, line));
+        // Anything else leaves the file's work unsure, and so undoes all of it.
+        if (!error.isRefused() && !error.isDuplicateKey())
+            throw;
+        context_.log(heading + abridged(messageOf(error)));
+        context_.log(text::format("Impossibile creare %s %s", table, abridged(line)));
         context_.log(error.sql().simplified());
         return std::nullopt;
     }
@@ -92,8 +95,8 @@ void RecordImport::ImportaAnamag(const ArticleRecord& article)
         if (size.isEmpty() || statements_[findSize].first({{"code", article.code}, {"size", size}}))
             continue;
         if (!context_.documents.CodificaInAnaMAg(
-                {.code = article.code, .extension = size, .description = article.description}, true))
-            context_.log("Impossibile codificare articolo anamag " + article.line);
+                {.code = article.code, .extension = size, .description = article.description}, false))
+            context_.log("Impossibile codificare articolo anamag " + abridged(article.line));
     }
 }
 
@@ -116,7 +119,6 @@ void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
                               "ORDC", workOrder.line);
     if (!id)
         return;
-    transaction_.commitRetaining();
     ++workOrdersCreated_;
     writeOrderRows(id->integer(), workOrder);
 }
@@ -132,13 +134,11 @@ void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
                                    {"quantity", quantity}, {"description", article.description}};
         if (!tryInsert(insertOrderRow, values, "RIGHEORDC", workOrder.line))
             return;
-        transaction_.commitRetaining();
         total += quantity;
     }
     const QString note =
         text::format("%s - %s - %d - <MODELLO: %s>", article.code, article.description, total, article.model);
     statements_[setOrderNote].execute({{"id", orderId}, {"note", note}});
-    transaction_.commitRetaining();
 }
 
 bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
@@ -154,10 +154,8 @@ bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
     }
 
     const auto id = tryInsert(insertNote, values, "DDTCAR", hide.line);
-    if (id) {
-        transaction_.commitRetaining();
+    if (id)
         noteId_ = id->integer();
-    }
     return id.has_value();
 }
 
@@ -165,13 +163,12 @@ bool RecordImport::ensureHideArticle(const HideRecord& hide)
 {
     if (statements_[findHideArticle].first({{"code", hide.code}}))
         return true;
-    if (!context_.documents.CodificaInAnaMAg({.code = hide.code, .description = hide.description}, true)) {
-        context_.log("ImportaAnamagDdtCarico Impossibile codificare articolo " + hide.line);
+    if (!context_.documents.CodificaInAnaMAg({.code = hide.code, .description = hide.description}, false)) {
+        context_.log("ImportaAnamagDdtCarico Impossibile codificare articolo " + abridged(hide.line));
         return false;
     }
     transaction_.execute("update ANAMAG set FORNITORE = :supplier, UDM = :unit where CODICE = :code",
                          withFileValues({{"unit", hide.unit}, {"code", hide.code}}));
-    transaction_.commitRetaining();
     return true;
 }
 
@@ -190,7 +187,6 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
     const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line,
                                     "Errore interno durante la creazione del seriale:\r") &&
                           tryInsert(insertNoteRow, values, "RIGHEDDTCAR", hide.line);
-    transaction_.commitRetaining();
     if (!isOnNote)
         return;
     serials_ << serial;
@@ -201,7 +197,6 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
         workOrder = number;
         tryInsert(insertLink, values, "QJ_PELLI_ORDINI", hide.line);
     }
-    transaction_.commitRetaining();
 }
 
 } // namespace torvi

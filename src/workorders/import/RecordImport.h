@@ -7,8 +7,9 @@
 
 namespace torvi {
 
-/// Writes the records of one sound file into the company, committing each row. A row that the database
-/// refuses goes into the log, and the next record is tried.
+/// Writes the records of one sound file into the company, on the session's transaction, which the caller
+/// commits once for the whole file. A row whose values the database refuses goes into the log, and the next
+/// record is tried; any other failure is thrown, and the caller undoes the file.
 class RecordImport {
 public:
     using Log = std::function<void(const QString& line)>;

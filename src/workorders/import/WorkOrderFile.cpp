@@ -3,6 +3,9 @@
 #include "platform/Error.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
+#include "platform/text/Windows1252.h"
+
+#include <QStringDecoder>
 
 namespace torvi {
 namespace {
@@ -25,6 +28,9 @@ enum Field {
 };
 
 constexpr int descriptionLength = 50;
+constexpr qsizetype longestQuote = 200;
+
+constexpr char utf8Mark[] = "\xEF\xBB\xBF";
 
 struct Line {
     QString EstraiCampoRecord(int field) const { return fields.value(field - 1); }
@@ -76,7 +82,8 @@ WorkOrderRecord readWorkOrder(const Line& line, const ArticleRecord& article)
             continue;
         const auto quantity = text::parseInteger(written);
         if (!quantity)
-            line.fail(text::format("la quantità \"%s\" del campo %d non è un numero intero", written, field));
+            line.fail(text::format("la quantità \"%s\" del campo %d non è un numero intero",
+                                   abridged(written), field));
         const QString size = article.sizes.value(field - firstSizeField);
         if (size.isEmpty())
             line.fail(text::format("l'articolo non ha una taglia per la quantità del campo %d", field));
@@ -90,7 +97,7 @@ HideRecord readHide(const Line& line)
     const QString written = line.EstraiCampoRecord(quantityField);
     const auto quantity = text::parseNumber(QString(written).replace(u'.', u','));
     if (!quantity)
-        line.fail(text::format("la quantità \"%s\" della pelle non è un numero", written));
+        line.fail(text::format("la quantità \"%s\" della pelle non è un numero", abridged(written)));
     return {.line = line.content,
             .code = line.EstraiCampoRecord(codeField).trimmed(),
             .description = line.EstraiCampoRecord(descriptionField).left(descriptionLength),
@@ -106,7 +113,7 @@ CustomerOrder readOrder(const std::optional<Line>& firstWorkOrder)
     const QString written = firstWorkOrder->EstraiCampoRecord(orderDateField);
     const auto date = text::parseDate(written);
     if (!date)
-        firstWorkOrder->fail(text::format("la data dell'ordine \"%s\" non è valida", written));
+        firstWorkOrder->fail(text::format("la data dell'ordine \"%s\" non è valida", abridged(written)));
     return {firstWorkOrder->EstraiCampoRecord(orderNumberField), *date};
 }
 
@@ -127,6 +134,33 @@ QString joinedLines(QStringView quoted)
 }
 
 } // namespace
+
+ReceivedText decodeWorkOrderFile(const QByteArray& received)
+{
+    if (received.startsWith("\xFF\xFE") || received.startsWith("\xFE\xFF"))
+        throw Error("Il file è scritto in UTF-16: va salvato come testo ANSI o UTF-8");
+    if (received.contains('\0'))
+        throw Error("Il file contiene byte nulli: non è un file di testo");
+    if (!received.startsWith(utf8Mark))
+        return {text::fromWindows1252(received)};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(QByteArrayView(received).sliced(qstrlen(utf8Mark)));
+    if (utf8.hasError())
+        throw Error("Il file si dichiara UTF-8 ma non lo è");
+    return {std::move(decoded), true};
+}
+
+QByteArray encodeAsReceived(const QString& text, bool isUtf8)
+{
+    return isUtf8 ? utf8Mark + text.toUtf8() : text::toWindows1252(text);
+}
+
+QString abridged(const QString& text)
+{
+    if (text.size() <= longestQuote)
+        return text;
+    return text::format("%s… (%d caratteri in tutto)", text.left(longestQuote), text.size());
+}
 
 QString NormalizzaFile(const QString& content)
 {

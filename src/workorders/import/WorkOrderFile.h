@@ -55,6 +55,22 @@ struct WorkOrderFile {
     ArticleRecord lastArticle;
 };
 
+/// A file as it came: in the Windows code page, or in UTF-8 after that encoding's mark.
+struct ReceivedText {
+    QString text;
+    bool isUtf8 = false;
+};
+
+/// Throws for a file in UTF-16 or with NUL bytes, which is no text of the customer's, and for UTF-8 that its
+/// mark promises and its bytes break.
+ReceivedText decodeWorkOrderFile(const QByteArray& received);
+/// In the encoding that the file came in.
+QByteArray encodeAsReceived(const QString& text, bool isUtf8);
+
+/// A record or a value as the log quotes it: a long one is cut, and says how long it was, so that one field
+/// of megabytes cannot fill the window.
+QString abridged(const QString& text);
+
 /// Drops the quotes, makes one blank of each line break between them, and ends every line with CR LF.
 /// Throws when a quote is never closed.
 QString NormalizzaFile(const QString& content);
