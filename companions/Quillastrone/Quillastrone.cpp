@@ -31,7 +31,8 @@ db::Value asNumber(const QString& cell)
     bool isWhole = false;
     if (const qint64 whole = digits.toLongLong(&isWhole); isWhole)
         return whole;
-    const auto number = text::parseNumber(digits);
+    // An exported answer writes its tiniest numbers with an exponent.
+    const auto number = text::parseNumber(digits, text::Exponent::Accepted);
     return number ? db::Value(*number) : db::nullIfEmpty(cell.trimmed());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/data/Value.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/text/Windows1252.h"
@@ -23,6 +24,11 @@ TEST(Text, NumbersAreItalian)
     EXPECT_EQ(text::parseNumber(u"+,5"), 0.5);
     for (const QString refused : {"", "1.000", "1,2,3", "nan", "inf", "1 2", "1e5", "2E3", "1,5e2", "-", ","})
         EXPECT_FALSE(text::parseNumber(refused)) << refused;
+    // What the system writes of its own numbers reads back, and still nothing else.
+    EXPECT_EQ(text::parseNumber(text::number(-1.5e-7), text::Exponent::Accepted), -1.5e-7);
+    EXPECT_EQ(db::Value(text::number(2e20)).number(), 2e20);
+    for (const QString refused : {"1E", "E5", "1E+", "1,5E-0,7", "1E5E2", "1.5E2"})
+        EXPECT_FALSE(text::parseNumber(refused, text::Exponent::Accepted)) << refused;
 }
 
 TEST(Text, DatesAreDayMonthYear)

@@ -394,6 +394,17 @@ TEST_F(Export, CopiesIntoATableFile)
     EXPECT_EQ(table.rowCount(), 3);
 }
 
+TEST_F(Export, LeavesATableFileThatAnotherHasOpen)
+{
+    exportAs(Paradox, "copia");
+    db::TableFile reader(folder, "copia.DB");
+    reader.open();
+    EXPECT_THROW(exportAs(Paradox, "copia"), Error);
+    EXPECT_EQ(reader.rowCount(), 3);
+    reader.close();
+    EXPECT_NO_THROW(exportAs(Paradox, "copia"));
+}
+
 TEST_F(Export, AsksAgainAfterAFailureAndThenWritesTheShownColumns)
 {
     const auto exportTo = [](const QString& target) {

@@ -103,7 +103,9 @@ double Value::number() const
     const QString written = text().trimmed();
     if (written.isEmpty())
         return 0;
-    return converted(text::parseNumber(QString(written).replace(u'.', u',')), written, "un numero valido");
+    // What `text()` writes of a double must read back, the tiniest with their exponent.
+    return converted(text::parseNumber(QString(written).replace(u'.', u','), text::Exponent::Accepted), written,
+                     "un numero valido");
 }
 
 QDate Value::date() const

@@ -63,12 +63,20 @@ QString dateTime(const QDateTime& value)
     return value.isValid() ? date(value.date()) + u' ' + time(value.time()) : QString();
 }
 
-std::optional<double> parseNumber(QStringView text)
+std::optional<double> parseNumber(QStringView text, Exponent exponent)
 {
-    // Only digits, a sign and one comma: an exponent ("1e5") would let a slip of the keyboard or a
-    // spreadsheet's rendering pass as a quantity a hundred thousand times too large.
     text = text.trimmed();
     QStringView digits = text;
+    if (exponent == Exponent::Accepted) {
+        if (const qsizetype mark = digits.lastIndexOf(u'E', -1, Qt::CaseInsensitive); mark > 0) {
+            QStringView power = digits.sliced(mark + 1);
+            if (power.startsWith(u'-') || power.startsWith(u'+'))
+                power = power.sliced(1);
+            if (power.isEmpty() || !std::ranges::all_of(power, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return std::nullopt;
+            digits = digits.first(mark);
+        }
+    }
     if (digits.startsWith(u'-') || digits.startsWith(u'+'))
         digits = digits.sliced(1);
     const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };

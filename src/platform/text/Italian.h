@@ -22,8 +22,11 @@ QString time(QTime value);
 /// "31/12/2024 08:05:00"
 QString dateTime(const QDateTime& value);
 
-/// Decimal comma; a point is refused, since it may be meant as a thousands separator.
-std::optional<double> parseNumber(QStringView text);
+/// Whether a number may end in an exponent, as `number` writes the tiniest and the largest ones.
+enum class Exponent { Refused, Accepted };
+/// Decimal comma; a point is refused, since it may be meant as a thousands separator. What a person types or
+/// a customer sends has no exponent: "1e5" would let a slip of the keyboard pass as a hundred thousand.
+std::optional<double> parseNumber(QStringView text, Exponent exponent = Exponent::Refused);
 std::optional<int> parseInteger(QStringView text);
 /// Day/month/year. A two-digit year lies in 1950-2049; without a year, the current one is meant.
 std::optional<QDate> parseDate(QStringView text);

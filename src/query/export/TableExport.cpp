@@ -83,6 +83,12 @@ void writeTableFile(const QString& path, db::Dataset& rows)
         else if (field.type == db::FieldType::Blob)
             field.type = db::FieldType::Memo;
     }
+    // A table that another program has open is not replaced under it; held until the new one takes its place.
+    db::TableFile old(files::folderOf(path), files::nameOf(path));
+    if (old.exists()) {
+        old.Exclusive = true;
+        old.open();
+    }
     // Made out of sight, so that a failure, a full disk say, leaves the old table and takes its space back.
     const files::ScratchFolder scratch(path);
     const QString name = "table.DB";

@@ -42,7 +42,8 @@ void sortLabels(QStringList& labels)
             std::ranges::sort(labels, {}, parse);
         return all;
     };
-    if (sortBy(text::parseDateTime) || sortBy(text::parseNumber))
+    const auto asNumber = [](const QString& label) { return text::parseNumber(label, text::Exponent::Accepted); };
+    if (sortBy(text::parseDateTime) || sortBy(asNumber))
         return;
     QCollator collator{QLocale(QLocale::Italian)};
     collator.setNumericMode(true);
