@@ -104,8 +104,8 @@ double Value::number() const
     if (written.isEmpty())
         return 0;
     // What `text()` writes of a double must read back, the tiniest with their exponent.
-    return converted(text::parseNumber(QString(written).replace(u'.', u','), text::Exponent::Accepted), written,
-                     "un numero valido");
+    return converted(text::parseNumber(QString(written).replace(u'.', u','), text::Exponent::Accepted),
+                     written, "un numero valido");
 }
 
 QDate Value::date() const

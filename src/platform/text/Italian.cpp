@@ -72,7 +72,8 @@ std::optional<double> parseNumber(QStringView text, Exponent exponent)
             QStringView power = digits.sliced(mark + 1);
             if (power.startsWith(u'-') || power.startsWith(u'+'))
                 power = power.sliced(1);
-            if (power.isEmpty() || !std::ranges::all_of(power, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            if (power.isEmpty() ||
+                !std::ranges::all_of(power, [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 return std::nullopt;
             digits = digits.first(mark);
         }

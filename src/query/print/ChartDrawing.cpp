@@ -42,7 +42,9 @@ void sortLabels(QStringList& labels)
             std::ranges::sort(labels, {}, parse);
         return all;
     };
-    const auto asNumber = [](const QString& label) { return text::parseNumber(label, text::Exponent::Accepted); };
+    const auto asNumber = [](const QString& label) {
+        return text::parseNumber(label, text::Exponent::Accepted);
+    };
     if (sortBy(text::parseDateTime) || sortBy(asNumber))
         return;
     QCollator collator{QLocale(QLocale::Italian)};
