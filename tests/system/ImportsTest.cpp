@@ -12,16 +12,17 @@
 namespace torvi::test {
 namespace {
 
-/// Customer order `number` of 2 March 2026: work orders of 1, 2 and 3 pairs, and hides of 2,5 square metres,
-/// each for one work order.
-QByteArray customerFile(int number, int workOrders, int hides)
+/// Customer order `number` of 2 March 2026: work orders of 1, 2 and 3 pairs of the article, and hides of 2,5
+/// square metres, each for one work order.
+QByteArray customerFile(int number, int workOrders, int hides, const QString& article = "ART",
+                        const QString& hideArticle = "PELLE")
 {
-    QString lines = "intestazione\r\n;0;;;;;;ART;X/Borsa/NERO;M1;;;;;37;38;39\r\n";
+    QString lines = text::format("intestazione\r\n;0;;;;;;%s;X/Borsa/NERO;M1;;;;;37;38;39\r\n", article);
     for (int workOrder = 1; workOrder <= workOrders; ++workOrder)
         lines += text::format(";4;%d;02/03/2026;;;;;;;%d;%%O%dN%d;;;1;2;3\r\n", number, workOrder, number,
                               workOrder);
     for (int hide = 1; hide <= hides; ++hide)
-        lines += text::format(";1;%d;02/03/2026;;;;PELLE;Vitello;;;;MQ;2,5%s%d\r\n", number,
+        lines += text::format(";1;%d;02/03/2026;;;;%s;Vitello;;;;MQ;2,5%s%d\r\n", number, hideArticle,
                               QString(31, u';'), hide);
     return lines.toLatin1();
 }
@@ -105,6 +106,40 @@ TEST_F(Imports, ThreeWorkstationsCreateEachOrderNoteSerialAndLoadOnce)
     EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), testing::SizeIs(files));
     EXPECT_THAT(TDirectory::GetFiles("copia/acquisiti"), testing::SizeIs(files));
     EXPECT_THAT(unbalancedStock(), IsEmpty());
+}
+
+TEST_F(Imports, TwoWorkstationsWithOrdersOfTheSameNewArticlesCreateEachArticleOnce)
+{
+    constexpr int articles = 20;
+    for (int article = 1; article <= articles; ++article) {
+        const QString model = text::format("NUOVO%d", article), hide = text::format("CUOIO%d", article);
+        installation.write(text::format("ordini/lavoro/ordine-%d.txt", article),
+                           customerFile(article, 2, 1, model, hide));
+        installation.write(text::format("copia/lavoro/ordine-%d.txt", 100 + article),
+                           customerFile(100 + article, 2, 1, model, hide));
+    }
+    installation.folder("copia/acquisiti");
+    const Host::Conditions shared, ownCopy = {{{"WORK_FOLDER", installation.path("copia/lavoro/")},
+                                               {"ACQUIRED_FOLDER", installation.path("copia/acquisiti/")}}};
+    std::list<Host> hosts;
+    for (const Host::Conditions* conditions : {&shared, &ownCopy})
+        ASSERT_TRUE(hosts.emplace_back("Import.Acquires", *conditions).pauses());
+    for (Host& host : hosts)
+        host.resume();
+    for (Host& host : hosts) {
+        ASSERT_TRUE(host.pauses());
+        EXPECT_THAT(host.output().toStdString(), testing::Not(testing::HasSubstr("Box:")));
+        EXPECT_THAT(host.output().toStdString(), testing::HasSubstr("Import completato"));
+        host.resume();
+        ASSERT_TRUE(host.finishes());
+    }
+
+    EXPECT_THAT(rows("select count(*), count(distinct CODICE || '|' || coalesce(ESTENSIONE, '')) from ANAMAG "
+                     "where CODICE starting with 'NUOVO' or CODICE starting with 'CUOIO'"),
+                ElementsAre("80|80"));
+    EXPECT_EQ(scalar("select count(*) from ORDC where NUMEROORDINECLI in ('1', '20', '101', '120')"), 8);
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_THAT(TDirectory::GetFiles("copia/lavoro"), IsEmpty());
 }
 
 enum class Victim { Host, Server };

@@ -5,8 +5,8 @@
 #include "session/locks/Semaphores.h"
 #include "support/FileServer.h"
 
+#include "workorders/import/ImportClaim.h"
 #include "workorders/import/ImportRun.h"
-#include "workorders/import/OrderClaim.h"
 #include <QStringEncoder>
 
 namespace torvi::test {
@@ -213,11 +213,11 @@ TEST_F(Import, LoadsTheStockThatARunCouldNotInTheNextRunOnce)
     EXPECT_THAT(user.read(), IsEmpty());
 }
 
-TEST_F(Import, LeavesAFileWhoseOrderAnotherSessionIsImporting)
+TEST_F(Import, LeavesItsFileWhileAnotherSessionIsImporting)
 {
     const QString path = receive("a.txt", soundLines);
     ASSERT_EQ(TSemaforiSituazioni(otherWorkstation(), 2).VerificaStrutturaSemafori(), std::nullopt);
-    const QString claimed = OrderClaim::nameOf({"77", QDate(2026, 3, 2)});
+    const QString claimed = ImportClaim::name;
     sql("insert into SEMAFORI_SITUAZIONI values (:name)", {{"name", claimed}});
     auto other =
         lockWith("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE where NOMESITUAZIONE = '" +
@@ -232,8 +232,7 @@ TEST_F(Import, LeavesAFileWhoseOrderAnotherSessionIsImporting)
         200)
         .run(ImportRun::Labels::Skip);
     EXPECT_THAT(log, AllOf(Contains("Il file " + path +
-                                    " resta nella cartella di lavoro: un'altra postazione sta importando lo "
-                                    "stesso ordine"),
+                                    " resta nella cartella di lavoro: un'altra postazione sta importando"),
                            Contains("Import non completato: 1 file restano nella cartella di lavoro")));
     EXPECT_EQ(counts(), "0|0|0|0");
 

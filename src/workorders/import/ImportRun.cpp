@@ -4,7 +4,7 @@
 #include "platform/text/Format.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/import/FtpFetch.h"
-#include "workorders/import/OrderClaim.h"
+#include "workorders/import/ImportClaim.h"
 
 #include <QScopeGuard>
 
@@ -91,10 +91,13 @@ void ImportRun::ImportaFile(const QString& path)
             text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
     lastArticle_ = read->file.lastArticle;
 
-    // From before the checks for duplicates to after the stock load, no other import may write this order.
-    OrderClaim claim(context_.session->IBDatabase1, context_.session->GetNumUser());
-    if (hasOrder(read->file) && !claim.take(read->file.order, QDeadlineTimer(patienceMs_)))
-        return leave(path, "un'altra postazione sta importando lo stesso ordine");
+    // From before the checks for duplicates to after the stock load, no other import may write.
+    ImportClaim claim(context_.session->IBDatabase1, context_.session->GetNumUser());
+    if (!claim.take(QDeadlineTimer(patienceMs_)))
+        return leave(path, "un'altra postazione sta importando");
+    if (!TFile::Exists(path))
+        return context_.log(
+            text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
     if (!loadStock(writeRecords(path, *read)))
         return leave(path,
                      "il carico di magazzino delle pelli non è riuscito, e sarà ripreso al prossimo import");

@@ -1,9 +1,8 @@
-#include "workorders/import/OrderClaim.h"
+#include "workorders/import/ImportClaim.h"
 
 #include "platform/ui/Actions.h"
 #include "session/locks/Semaphores.h"
 
-#include <QCryptographicHash>
 #include <QThread>
 
 namespace torvi {
@@ -44,29 +43,21 @@ void insertRow(db::Connection& company, const QString& name)
 
 } // namespace
 
-OrderClaim::OrderClaim(db::Connection& company, int user)
+ImportClaim::ImportClaim(db::Connection& company, int user)
     : company_(company), user_(user), transaction_(company)
 {
 }
 
-QString OrderClaim::nameOf(const CustomerOrder& order)
-{
-    // The customer's number has no length of its own: the name holds its digest.
-    const QByteArray key = (order.number + u'|' + order.date.toString(Qt::ISODate)).toUtf8();
-    return "BOLLE " + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(24);
-}
-
-bool OrderClaim::take(const CustomerOrder& order, QDeadlineTimer deadline)
+bool ImportClaim::take(QDeadlineTimer deadline)
 {
     ensureSemaphoresExist(company_, user_);
-    const QString name = nameOf(order);
     insertRow(company_, name);
     for (;;) {
         try {
             transaction_.restart();
             if (transaction_.execute("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE "
                                      "where NOMESITUAZIONE = :name",
-                                     {{"name", name}}) == 1)
+                                     {{"name", QString(name)}}) == 1)
                 return true;
             insertRow(company_, name); // somebody tidied the semaphores up
         } catch (const db::DatabaseError& error) {
