@@ -18,26 +18,22 @@ struct CostCompany {
     explicit CostCompany(int days)
     {
         db::Connection& database = session->IBDatabase1;
-        repeat(
-            database, days * ordersPerDay,
-            text::format(
-                "insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, INFO3) "
-                "values (:I, 'ORDC', date '2025-01-01' + (:I - 1) / %d, :I, '%' || :I, "
-                "'ART-AB' || mod(:I, %d));"
-                "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, QUANTITAINCIFRE) "
-                "values (:I, 1, 'AB', 10 + mod(:I, 3));"
-                "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, QUANTITAINCIFRE) "
-                "values (:I, 2, 'AB', 14);"
-                "insert into PONDRIXTIME values ('%' || :I, "
-                "dateadd(480 + mod(:I, %d) minute to cast(date '2025-01-01' + (:I - 1) / %d as timestamp)), "
-                "dateadd(490 + mod(:I, %d) minute to cast(date '2025-01-01' + (:I - 1) / %d as timestamp)), "
-                "600);"
-                "insert into PONDRIXTIME values ('%' || :I, "
-                "dateadd(900 + mod(:I, %d) minute to cast(date '2025-01-01' + (:I - 1) / %d as timestamp)), "
-                "dateadd(915 + mod(:I, %d) minute to cast(date '2025-01-01' + (:I - 1) / %d as timestamp)), "
-                "900 + mod(:I, 7))",
-                ordersPerDay, folders, ordersPerDay, ordersPerDay, ordersPerDay, ordersPerDay, ordersPerDay,
-                ordersPerDay, ordersPerDay, ordersPerDay));
+        const QString dayOfOrder = text::format("date '2025-01-01' + (:I - 1) / %d", ordersPerDay);
+        const auto scan = [&](int startMinute, int minutes, const char* seconds) {
+            const QString start = text::format("dateadd(%d + mod(:I, %d) minute to cast(%s as timestamp))",
+                                               startMinute, ordersPerDay, dayOfOrder);
+            return text::format(
+                "insert into PONDRIXTIME values ('%' || :I, %s, dateadd(%d minute to %s), %s)", start,
+                minutes, start, seconds);
+        };
+        repeat(database, days * ordersPerDay,
+               text::format("insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, INFO3) "
+                            "values (:I, 'ORDC', %s, :I, '%' || :I, 'ART-AB' || mod(:I, %d));"
+                            "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, QUANTITAINCIFRE) "
+                            "values (:I, 1, 'AB', 10 + mod(:I, 3));"
+                            "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, QUANTITAINCIFRE) "
+                            "values (:I, 2, 'AB', 14); %s; %s",
+                            dayOfOrder, folders, scan(480, 10, "600"), scan(900, 15, "900 + mod(:I, 7)")));
         repeat(database, 1, "delete from OEE_CENTRI_COSTO");
         repeat(
             database, days * folders,
