@@ -149,8 +149,10 @@ double mapAndConsolidate(int orders, int articles)
     });
 }
 
-const Goal mapping("MappingAndConsolidation", "50,000 orders and 20,000 files / 5,000 and 2,000", 12,
-                   [] { return mapAndConsolidate(50'000, 20'000) / mapAndConsolidate(5'000, 2'000); });
+const Goal mapping("MappingAndConsolidation", "50,000 orders and 20,000 files / 5,000 and 2,000", 12, [] {
+    return medianOf(3, [] { return mapAndConsolidate(50'000, 20'000); }) /
+           medianOf(3, [] { return mapAndConsolidate(5'000, 2'000); });
+});
 
 } // namespace
 } // namespace torvi::bench

@@ -1,40 +1,129 @@
 #include "Goal.h"
 
+#include "platform/process/Program.h"
 #include "support/Application.h"
 #include "support/Operator.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <regex>
 
 namespace torvi::bench {
 namespace {
 
+/// A figure's process leaves its verdict as its exit code; anything else is a failure too.
+enum Verdict { Met = 0, Missed = 1, Failed = 2 };
+
+constexpr char aloneFlag[] = "--one-figure";
+constexpr char filterFlag[] = "--benchmark_filter=";
+
+std::vector<std::string>& figureNames()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+void printLine(const char* name, const char* rest)
+{
+    std::printf("%-28s %s\n", name, rest);
+    std::fflush(stdout);
+}
+
+/// Prints the figure's line, and keeps its verdict.
 class GoalReporter : public benchmark::BenchmarkReporter {
-    bool ReportContext(const Context&) override
-    {
-        std::printf("%-28s %9s %9s\n", "", "measured", "at most");
-        return true;
-    }
+public:
+    Verdict verdict = Failed; // until a figure has been measured
+
+private:
+    bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             const char* name = run.run_name.function_name.c_str();
             if (run.error_occurred) {
-                std::printf("%-28s FAILED: %s\n", name, run.error_message.c_str());
+                printLine(name, ("FAILED: " + run.error_message).c_str());
+                verdict = Failed;
                 continue;
             }
             const double figure = run.counters.at("figure"), limit = run.counters.at("limit");
             std::printf("%-28s %9.2f %9.2f  %-4s  %s\n", name, figure, limit,
                         figure <= limit ? "met" : "MISS", run.report_label.c_str());
+            std::fflush(stdout);
+            verdict = figure <= limit ? Met : Missed;
         }
-        std::fflush(stdout);
     }
 };
+
+/// Measures the figures that the filter names in this process; the one the parent asked for, in practice.
+int measureHere(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    const test::Application application(argc, argv);
+    test::Operator nobody;
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.verdict;
+}
+
+/// The figures whose names the filter matches as the benchmark library would: anywhere in the name, or, with
+/// a leading minus, nowhere.
+std::vector<std::string> chosenFigures(std::string filter)
+{
+    const bool excluding = filter.starts_with('-');
+    if (excluding)
+        filter.erase(0, 1);
+    const std::regex pattern(filter.empty() ? "." : filter, std::regex::extended);
+    std::vector<std::string> chosen;
+    for (const std::string& name : figureNames())
+        if (std::regex_search(name, pattern) != excluding)
+            chosen.push_back(name);
+    return chosen;
+}
+
+/// Runs this program once for each figure chosen, prints their lines in turn, and fails when any figure
+/// missed its limit or could not be measured.
+int measureEachAlone(int argc, char* argv[])
+{
+    std::string filter;
+    for (int index = 1; index < argc; ++index)
+        if (std::strncmp(argv[index], filterFlag, std::strlen(filterFlag)) == 0)
+            filter = argv[index] + std::strlen(filterFlag);
+    const test::Application application(argc, argv);
+
+    std::printf("%-28s %9s %9s\n", "", "measured", "at most");
+    std::fflush(stdout);
+    int missed = 0, failed = 0;
+    const std::vector<std::string> chosen = chosenFigures(filter);
+    const double elapsed = seconds([&] {
+        for (const std::string& name : chosen) {
+            const QString alone = QString::fromStdString("^" + name + "(/|$)");
+            const process::Outcome outcome = process::run({.program = QCoreApplication::applicationFilePath(),
+                                                           .arguments = {aloneFlag, filterFlag + alone}});
+            std::fwrite(outcome.errors.data(), 1, outcome.errors.size(), stderr);
+            std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
+            const int verdict = outcome.exitedNormally() ? outcome.exitCode : Failed;
+            if (verdict != Met && verdict != Missed) {
+                if (outcome.output.isEmpty())
+                    printLine(name.c_str(), outcome.crashed ? "FAILED: crashed" : "FAILED: measured nothing");
+                ++failed;
+            } else if (verdict == Missed) {
+                ++missed;
+            }
+            std::fflush(stdout);
+        }
+    });
+    std::printf("%zu figures in %.0f s: %d missed, %d failed\n", chosen.size(), elapsed, missed, failed);
+    return chosen.empty() || missed > 0 || failed > 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -51,6 +140,7 @@ Goal::Goal(const char* name, const char* figure, double limit, std::function<dou
         state.SetLabel(figure);
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(1);
+    figureNames().emplace_back(name);
 }
 
 double seconds(const std::function<void()>& work)
@@ -66,6 +156,16 @@ double bestOf(int runs, const std::function<void()>& work)
     while (--runs > 0)
         best = std::min(best, seconds(work));
     return best;
+}
+
+double medianOf(int runs, const std::function<double()>& timing)
+{
+    std::vector<double> timings;
+    while (runs-- > 0)
+        timings.push_back(timing());
+    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
+    std::nth_element(timings.begin(), middle, timings.end());
+    return *middle;
 }
 
 double ratio(int runs, const std::function<void()>& measured, const std::function<void()>& baseline)
@@ -89,9 +189,11 @@ double residentMegabytes()
 
 int main(int argc, char* argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    const torvi::test::Application application(argc, argv);
-    torvi::test::Operator nobody;
-    torvi::bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    using namespace torvi::bench;
+    const auto alone = std::find_if(
+        argv + 1, argv + argc, [](const char* argument) { return std::strcmp(argument, aloneFlag) == 0; });
+    if (alone == argv + argc)
+        return measureEachAlone(argc, argv);
+    std::rotate(alone, alone + 1, argv + argc); // the benchmark library refuses flags it does not know
+    return measureHere(argc - 1, argv);
 }

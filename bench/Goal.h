@@ -3,7 +3,8 @@
 #include <functional>
 
 /// A speed goal is a figure that must stay under a limit: nearly always a ratio of two timings of one run,
-/// so that it means the same on any machine.
+/// so that it means the same on any machine. Each figure is measured in a process of its own, so that what
+/// another figure left in memory neither hides nor adds to its growth.
 namespace torvi::bench {
 
 struct Goal {
@@ -13,6 +14,10 @@ struct Goal {
 double seconds(const std::function<void()>& work);
 /// The shortest of several timings, which is the least disturbed.
 double bestOf(int runs, const std::function<void()>& work);
+/// The middle one of several timings, each the value that one call returns: for work that a disturbance
+/// can make faster as well as slower (a cache still warm, a commit that waits for the disk), or that sets
+/// up what it times afresh each time.
+double medianOf(int runs, const std::function<double()>& timing);
 /// The time of one over the time of the other, taking them in turn so that both meet the same disturbances.
 double ratio(int runs, const std::function<void()>& measured, const std::function<void()>& baseline);
 

@@ -26,18 +26,20 @@ double secondsToRecalculate(int articles, int runs)
     const test::Installation installation(test::Company::Sample);
     const auto session = openSession(1);
     fillWarehouse(session->IBDatabase1, articles);
-    return bestOf(runs, [&] {
-        db::Transaction transaction(session->IBDatabase1);
-        TRicalcolatoreProgressivi batch(transaction, *session);
-        batch.SettaMagazzinoData(1, QDate::currentDate());
-        for (int number = 0; number < articles; ++number)
-            batch.AggiungiArticolo(text::format("ART%d", number), {});
-        batch.Ricalcola(true);
+    return medianOf(runs, [&] {
+        return seconds([&] {
+            db::Transaction transaction(session->IBDatabase1);
+            TRicalcolatoreProgressivi batch(transaction, *session);
+            batch.SettaMagazzinoData(1, QDate::currentDate());
+            for (int number = 0; number < articles; ++number)
+                batch.AggiungiArticolo(text::format("ART%d", number), {});
+            batch.Ricalcola(true);
+        });
     });
 }
 
 const Goal progressives("Progressives", "10,000 articles with 1,000,000 movements / 1,000 with 100,000", 12,
-                        [] { return secondsToRecalculate(10'000, 2) / secondsToRecalculate(1'000, 3); });
+                        [] { return secondsToRecalculate(10'000, 3) / secondsToRecalculate(1'000, 3); });
 
 } // namespace
 } // namespace torvi::bench

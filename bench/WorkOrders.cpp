@@ -208,47 +208,68 @@ double timeStockLoadPerHide(int hides)
     return time / hides;
 }
 
-const Goal stockLoad("HideStockLoad", "stock load of one hide among 8,000 / among 2,000", 1.5,
-                     [] { return timeStockLoadPerHide(4 * importSize) / timeStockLoadPerHide(importSize); });
+const Goal stockLoad("HideStockLoad", "stock load of one hide among 8,000 / among 2,000", 1.5, [] {
+    return medianOf(3, [] { return timeStockLoadPerHide(4 * importSize); }) /
+           medianOf(3, [] { return timeStockLoadPerHide(importSize); });
+});
 
-/// The first orders have rows, each of an article of its own; the movements are of other articles.
+constexpr int rowsPerScannedOrder = 5;
+constexpr int scannedArticles = 5'000;
+
+/// The first orders have five rows each, every one of an article of its own; the other orders have one row
+/// each, and stock and order movements, of those same articles in turn.
 void fillCompany(db::Connection& company, int orders, int ordersToScan, int movements)
 {
+    QString scannedOrder =
+        "insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, "
+        "CODICECLIENTE, SCARICATO) values (1000 + :I, 'ORDC', current_date, :I, '%B' || :I, "
+        "'0001', 0)";
+    for (int row = 1; row <= rowsPerScannedOrder; ++row)
+        scannedOrder += text::format(
+            "; insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE) "
+            "values (1000 + :I, %d, 'ART' || ((:I - 1) * %d + %d), '380', 2)",
+            row, rowsPerScannedOrder, row);
+    repeat(company, ordersToScan, scannedOrder);
     repeat(
-        company, orders,
-        "insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO) "
-        "values (1000 + :I, 'ORDC', current_date, :I, '%B' || :I, '0001', 0);"
-        "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE) "
-        "values (1000 + :I, 1, 'ART' || :I, '380', 2)");
-    repeat(company, orders - ordersToScan,
-           text::format(
-               "insert into MOVORD (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITAORDINATA, "
-               "RIFLINEADOC, RIFIDDOC, RIFNRIGADOC) values (gen_id(IDMOVORDCOUNTER, 1), 1, current_date, "
-               "'IMP', 'ALTRO' || mod(:I, 5000), 2, 'ORDC', %d + :I, 1)",
-               1000 + ordersToScan));
-    repeat(
-        company, movements,
-        "insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITA) "
-        "values (gen_id(IDMOVMAGCOUNTER, 1), 1, current_date - mod(:I, 300), 'CAR', 'ALTRO' || mod(:I, 5000), 1)");
+        company, orders - ordersToScan,
+        text::format(
+            "insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO) "
+            "values (%d + :I, 'ORDC', current_date, %d + :I, '%B' || (%d + :I), '0001', 0);"
+            "insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, QUANTITAINCIFRE) "
+            "values (%d + :I, 1, 'ART' || (1 + mod(:I, %d)), '380', 2);"
+            "insert into MOVORD (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITAORDINATA, "
+            "RIFLINEADOC, RIFIDDOC, RIFNRIGADOC) values (gen_id(IDMOVORDCOUNTER, 1), 1, current_date, "
+            "'IMP', 'ART' || (1 + mod(:I, %d)), 2, 'ORDC', %d + :I, 1)",
+            1000 + ordersToScan, ordersToScan, ordersToScan, 1000 + ordersToScan, scannedArticles,
+            scannedArticles, 1000 + ordersToScan));
+    repeat(company, movements,
+           text::format("insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, QUANTITA) "
+                        "values (gen_id(IDMOVMAGCOUNTER, 1), 1, current_date - mod(:I, 300), 'CAR', "
+                        "'ART' || (1 + mod(:I, %d)), 1)",
+                        scannedArticles));
 }
 
+/// The median scan, while the note grows to 5,000 rows.
 double timeScan(int orders, int movements)
 {
-    constexpr int scans = 40;
+    constexpr int scans = scannedArticles / rowsPerScannedOrder;
     const test::Installation installation(test::Company::Sample);
     const auto session = openSession(1);
     fillCompany(session->IBDatabase1, orders, scans, movements);
     const int note = session->IBTransaction1.scalar("select ID from DDT").integer();
     int number = 0;
-    const double best = bestOf(scans, [&] { ElaboraCodice(*session, text::format("%B%d", ++number), note); });
+    const double median = medianOf(scans, [&] {
+        return seconds([&] { ElaboraCodice(*session, text::format("%B%d", ++number), note); });
+    });
     if (db::Transaction(session->IBDatabase1).scalar("select count(RIFMOVORD) from RIGHEDDT").integer() !=
-        scans)
+        scannedArticles)
         throw Error("The orders were not fulfilled");
-    return best;
+    return median;
 }
 
 const Goal scan("StationScan",
-                "a scan with fulfilment among 200,000 orders and 1,000,000 movements / among 2,000 orders",
+                "a scan with fulfilment among 200,000 orders and 1,000,000 movements of its articles / among "
+                "2,000 orders",
                 1.5, [] { return timeScan(200'000, 1'000'000) / timeScan(2'000, 0); });
 
 } // namespace

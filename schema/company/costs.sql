@@ -23,3 +23,5 @@ create table PONDRIXTIME (
     SECONDI integer
 );
 create index PONDRIXTIME_BARCODE on PONDRIXTIME (DATO3, DATAORA_INIZIO);
+-- A day's scans, for the cost centres of that day.
+create index PONDRIXTIME_INIZIO on PONDRIXTIME (DATAORA_INIZIO);
