@@ -61,6 +61,30 @@ protected:
         return host.pauses() ? host.output() : "no end: " + host.output();
     }
 
+    enum class Folder { Shared, OwnCopy };
+
+    /// Workstations that press "Acquisisci" at the same moment, each on the shared work folder or on the copy
+    /// of its own; each completes without a box.
+    void importTogether(std::initializer_list<Folder> folders)
+    {
+        const Host::Conditions shared,
+            ownCopy = {{{"WORK_FOLDER", installation.path("copia/lavoro/")},
+                        {"ACQUIRED_FOLDER", installation.path("copia/acquisiti/")}}};
+        std::list<Host> hosts;
+        for (const Folder folder : folders)
+            ASSERT_TRUE(
+                hosts.emplace_back("Import.Acquires", folder == Folder::Shared ? shared : ownCopy).pauses());
+        for (Host& host : hosts)
+            host.resume();
+        for (Host& host : hosts) {
+            ASSERT_TRUE(host.pauses());
+            EXPECT_THAT(host.output().toStdString(), testing::Not(testing::HasSubstr("Box:")));
+            EXPECT_THAT(host.output().toStdString(), testing::HasSubstr("Import completato"));
+            host.resume();
+            ASSERT_TRUE(host.finishes());
+        }
+    }
+
     /// An import by another workstation.
     QString importOnce(const Host::Conditions& conditions = {})
     {
@@ -85,20 +109,7 @@ TEST_F(Imports, ThreeWorkstationsCreateEachOrderNoteSerialAndLoadOnce)
     const QString before = tally();
 
     // Two share the work folder, and the third has a copy of its own.
-    const Host::Conditions shared, ownCopy = {{{"WORK_FOLDER", installation.path("copia/lavoro/")},
-                                               {"ACQUIRED_FOLDER", installation.path("copia/acquisiti/")}}};
-    std::list<Host> hosts;
-    for (const Host::Conditions* conditions : {&shared, &shared, &ownCopy})
-        ASSERT_TRUE(hosts.emplace_back("Import.Acquires", *conditions).pauses());
-    for (Host& host : hosts)
-        host.resume();
-    for (Host& host : hosts) {
-        ASSERT_TRUE(host.pauses());
-        EXPECT_THAT(host.output().toStdString(), testing::Not(testing::HasSubstr("Box:")));
-        EXPECT_THAT(host.output().toStdString(), testing::HasSubstr("Import completato"));
-        host.resume();
-        ASSERT_TRUE(host.finishes());
-    }
+    importTogether({Folder::Shared, Folder::Shared, Folder::OwnCopy});
 
     EXPECT_EQ(growth(before), "120|360|30|30|30|30|30|75");
     EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
@@ -119,20 +130,7 @@ TEST_F(Imports, TwoWorkstationsWithOrdersOfTheSameNewArticlesCreateEachArticleOn
                            customerFile(100 + article, 2, 1, model, hide));
     }
     installation.folder("copia/acquisiti");
-    const Host::Conditions shared, ownCopy = {{{"WORK_FOLDER", installation.path("copia/lavoro/")},
-                                               {"ACQUIRED_FOLDER", installation.path("copia/acquisiti/")}}};
-    std::list<Host> hosts;
-    for (const Host::Conditions* conditions : {&shared, &ownCopy})
-        ASSERT_TRUE(hosts.emplace_back("Import.Acquires", *conditions).pauses());
-    for (Host& host : hosts)
-        host.resume();
-    for (Host& host : hosts) {
-        ASSERT_TRUE(host.pauses());
-        EXPECT_THAT(host.output().toStdString(), testing::Not(testing::HasSubstr("Box:")));
-        EXPECT_THAT(host.output().toStdString(), testing::HasSubstr("Import completato"));
-        host.resume();
-        ASSERT_TRUE(host.finishes());
-    }
+    importTogether({Folder::Shared, Folder::OwnCopy});
 
     EXPECT_THAT(rows("select count(*), count(distinct CODICE || '|' || coalesce(ESTENSIONE, '')) from ANAMAG "
                      "where CODICE starting with 'NUOVO' or CODICE starting with 'CUOIO'"),
