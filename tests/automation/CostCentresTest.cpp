@@ -111,6 +111,13 @@ TEST_F(CostCentres, StoreWhatEachDaysScansOfTheFolderAddUpTo)
     EXPECT_EQ(rows(storedCosts), fourDaysCosts);
 }
 
+TEST_F(CostCentres, StoreTheSameInACompanyMadeBeforeTheIndexOfTheScansStart)
+{
+    sql("drop index PONDRIXTIME_INIZIO");
+    consolidate();
+    EXPECT_EQ(rows(storedCosts), fourDaysCosts);
+}
+
 QString unconsolidated(const QString& costs)
 {
     return costs.section(u'|', 0, 0) + "|null|null|null|null|null|null|null";

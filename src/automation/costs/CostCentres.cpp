@@ -1,6 +1,7 @@
 #include "automation/costs/CostCentres.h"
 
 #include "automation/ProgressSteps.h"
+#include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
 
 namespace torvi {
@@ -22,8 +23,20 @@ constexpr char scansOfDay[] = R"(
     join ORDC O on O.TIPORICHIESTA = S.DATO3
     where O.INFO3 = :folder
       and S.DATAORA_INIZIO >= :day and S.DATAORA_INIZIO < :nextDay
-      and S.DATAORA_FINE >= :day and S.DATAORA_FINE < :nextDay
-    plan join (S index (PONDRIXTIME_INIZIO), O index (ORDC_BARCODE)))";
+      and S.DATAORA_FINE >= :day and S.DATAORA_FINE < :nextDay)";
+constexpr char dayFirst[] = "\n    plan join (S index (PONDRIXTIME_INIZIO), O index (ORDC_BARCODE))";
+
+/// A company made before the index on the scans' start has the slower plan of the optimizer's choosing,
+/// rather than a statement that the server refuses.
+QString scansOfDayFor(db::Transaction& transaction)
+{
+    const auto has = [&](const QString& table, const QString& name) {
+        return std::ranges::any_of(db::catalogue::indexes(transaction, table),
+                                   [&](const db::catalogue::Index& index) { return index.name == name; });
+    };
+    const bool canGoDayFirst = has("PONDRIXTIME", "PONDRIXTIME_INIZIO") && has("ORDC", "ORDC_BARCODE");
+    return QString(scansOfDay) + (canGoDayFirst ? dayFirst : "");
+}
 
 constexpr char storeTotals[] = R"(
     update OEE_CENTRI_COSTO
@@ -84,7 +97,7 @@ private:
 
     db::Transaction& transaction_;
     double hourlyCost_;
-    db::Statement scansOfDay_{transaction_, scansOfDay};
+    db::Statement scansOfDay_{transaction_, scansOfDayFor(transaction_)};
     db::Statement storeTotals_{transaction_, storeTotals};
     db::Statement storeFiguresPerPair_{transaction_, storeFiguresPerPair};
     db::Statement beginCentre_{transaction_, "savepoint COST_CENTRE"};
