@@ -1,5 +1,6 @@
 #include "CuttingRoom.h"
 #include "automation/mapping/MappaAuto.h"
+#include "platform/text/Italian.h"
 #include "support/Widgets.h"
 
 #include <QSpinBox>
@@ -158,7 +159,8 @@ TEST_F(MappingWindow, AnIncomingDrawingReplacesItsMappedOneWhenTheOperatorAgrees
 
     writeDated("origin/B1.dxf", march.addDays(1));
     run("ButtonAcquisisci", {Answer::Yes, Answer::Yes});
-    EXPECT_EQ(scalar("select DATAORA_FILE from QJ_MAPPA_DXF where ARTICOLO = 'B1'"), march.addDays(1));
+    EXPECT_EQ(scalar("select DATAORA_FILE from QJ_MAPPA_DXF where ARTICOLO = 'B1'"),
+              text::wallClock(march.addDays(1)));
 }
 
 TEST_F(MappingWindow, TheOnlyDrawingNeverGoesToHistory)

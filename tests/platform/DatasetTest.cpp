@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/process/Program.h"
 #include "platform/tables/TableFile.h"
+#include "platform/text/Italian.h"
 #include "platform/ui/DatasetView.h"
 #include "support/CompanyTest.h"
 #include "support/Widgets.h"
@@ -109,7 +110,7 @@ TEST_F(Datasets, AViewAndItsDatasetFollowEachOther)
 
 TEST_F(Datasets, ATableFileKeepsItsTypesKeyAndLock)
 {
-    const QDateTime stamp({2024, 5, 6}, {7, 8, 9, 10});
+    const QDateTime stamp = text::wallClock({2024, 5, 6}, {7, 8, 9, 10});
     db::TableFile file(installation.path(), "R.DB");
     file.createTable({{"Giorno", Date}, {"Ora", Timestamp}, {"Importo", Float}, {"Testo", Text, 3}},
                      {"Giorno"});

@@ -6,6 +6,7 @@
 #include "platform/process/Companion.h"
 #include "platform/process/Program.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/text/Italian.h"
 #include "support/CompanyTest.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ TEST_F(Files, ACopyReusesAnEntryOfAnotherCaseAndKeepsItsTime)
     const auto entries = files::list(installation.path("OUT"));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "a.DXF");
-    EXPECT_EQ(entries[0].modified, drawn);
+    EXPECT_EQ(entries[0].modified, text::wallClock(drawn));
     EXPECT_EQ(files::read(entries[0].path), "new");
 }
 

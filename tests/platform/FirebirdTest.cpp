@@ -1,5 +1,6 @@
 #include "platform/firebird/Catalogue.h"
 #include "platform/firebird/Sql.h"
+#include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
 #include "support/CompanyTest.h"
 
@@ -52,7 +53,7 @@ TEST_F(Firebird, EveryTypeComesBackAsItWent)
                                {"PRICE", -12.345},
                                {"RATIO", 0.1},
                                {"BORN", QDate(2024, 2, 29)},
-                               {"STAMP", QDateTime({2024, 12, 31}, {23, 59, 58, 123})},
+                               {"STAMP", text::wallClock({2024, 12, 31}, {23, 59, 58, 123})},
                                {"NOTE", QString(70'000, u'à')},
                                {"RAW", QByteArray("\0\x81\xff", 3)}};
     const QString insert =
