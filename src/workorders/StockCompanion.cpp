@@ -10,41 +10,51 @@ namespace {
 constexpr char libraryName[] = "TorviElab.dll";
 using EntryPoint = void(std::int32_t userNumber, std::int32_t documentId, std::int32_t flag);
 
-bool moveStock(SessionCell session, int noteId, const char* functionName, const char* accessError)
+/// What the operator is to be told of a failure; nothing once the stock has moved.
+std::optional<QString> moveStock(SessionCell session, int noteId, const char* functionName,
+                                 const char* accessError)
 {
     const process::Companion library(libraryName);
-    if (!library.isLoaded()) {
-        ui::showError("Non trovato il file TorviElab.dll");
-        return false;
-    }
+    if (!library.isLoaded())
+        return "Non trovato il file TorviElab.dll";
     auto* function = library.function<EntryPoint>(functionName);
-    if (!function) {
-        ui::showError(text::format("Non trovata funzione %s nel file TorviElab.dll", functionName));
-        return false;
-    }
+    if (!function)
+        return text::format("Non trovata funzione %s nel file TorviElab.dll", functionName);
     try {
         function(session->GetNumUser(), noteId, 0);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
-        ui::showError(text::format("%s\r\r%s", accessError, messageOf(error)));
+        return text::format("%s\r\r%s", accessError, messageOf(error));
     } catch (...) {
-        ui::showError(accessError);
+        return accessError;
     }
-    return false;
+}
+
+void show(const std::optional<QString>& failure)
+{
+    if (failure)
+        ui::showError(*failure);
 }
 
 } // namespace
 
-bool CaricaMag(SessionCell session, int incomingNoteId)
+std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId)
 {
     return moveStock(session, incomingNoteId, "AnteCaricaArticoliDDTF",
                      "Errore nell'accesso alla DLL esterna per il carico di magazzino");
 }
 
+bool CaricaMag(SessionCell session, int incomingNoteId)
+{
+    const auto failure = loadIntoStock(session, incomingNoteId);
+    show(failure);
+    return !failure;
+}
+
 void ScaricoMag(SessionCell session, int noteId)
 {
-    moveStock(session, noteId, "AnteScaricaArticoliDDTC",
-              "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+    show(moveStock(session, noteId, "AnteScaricaArticoliDDTC",
+                   "Errore nell'accesso alla DLL esterna per lo scarico di magazzino"));
 }
 
 void ImpegnaOrdine(SessionCell session, int orderId)

@@ -6,8 +6,10 @@
 /// must be committed first.
 namespace torvi {
 
-// A failure is shown, and the caller goes on. The load tells whether the note is now in stock: the companion
-// loads a note whole or not at all, and refuses one that is loaded already.
+/// The companion loads a note whole or not at all, and refuses one that is loaded already. Returns what the
+/// operator is to be told of a failure, and nothing once the note is in stock.
+std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId);
+// A failure is shown, and the caller goes on. The load tells whether the note is now in stock.
 bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);
 

@@ -195,11 +195,20 @@ TEST_F(Import, LoadsTheStockThatARunCouldNotInTheNextRunOnce)
 {
     const QString path = receive("a.txt", soundLines);
     setSetting("CausaleCaricoDDT", "NESSUNA");
+    // A box that the operator leaves open holds up no other workstation's import.
+    bool wasFree = false;
+    user.meanwhile = [&](const ui::Message&) {
+        wasFree = lockWith(QString("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE "
+                                   "where NOMESITUAZIONE = '%1'")
+                               .arg(ImportClaim::name)) != nullptr;
+    };
     EXPECT_THAT(runImport(window),
                 AllOf(Contains(HasText("resta nella cartella di lavoro: il carico di magazzino")),
                       Contains("Import non completato: 1 file restano nella cartella di lavoro")));
     EXPECT_THAT(user.read(),
                 ElementsAre(HasText("Errore nell'accesso alla DLL esterna per il carico di magazzino")));
+    EXPECT_TRUE(wasFree);
+    user.meanwhile = nullptr;
     EXPECT_EQ(counts(), "1|1|1|0");
 
     setSetting("CausaleCaricoDDT", "CAR");

@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Messages.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/import/FtpFetch.h"
 #include "workorders/import/ImportClaim.h"
@@ -91,17 +92,23 @@ void ImportRun::ImportaFile(const QString& path)
             text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
     lastArticle_ = read->file.lastArticle;
 
-    // From before the checks for duplicates to after the stock load, no other import may write.
-    ImportClaim claim(context_.session->IBDatabase1, context_.session->GetNumUser());
-    if (!claim.take(QDeadlineTimer(patienceMs_)))
-        return leave(path, "un'altra postazione sta importando");
-    if (!TFile::Exists(path))
-        return context_.log(
-            text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
-    if (!loadStock(writeRecords(path, *read)))
-        return leave(path,
-                     "il carico di magazzino delle pelli non è riuscito, e sarà ripreso al prossimo import");
-    file(path, *read);
+    QStringList stockFailures;
+    {
+        // From before the checks for duplicates to after the stock load, no other import may write.
+        ImportClaim claim(context_.session->IBDatabase1, context_.session->GetNumUser());
+        if (!claim.take(QDeadlineTimer(patienceMs_)))
+            return leave(path, "un'altra postazione sta importando");
+        if (!TFile::Exists(path))
+            return context_.log(
+                text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
+        stockFailures = loadStock(writeRecords(path, *read));
+        if (stockFailures.isEmpty())
+            return file(path, *read);
+    }
+    // Shown once the claim is given back, so that a box left open holds up no other workstation's import.
+    for (const QString& failure : stockFailures)
+        ui::showError(failure);
+    leave(path, "il carico di magazzino delle pelli non è riuscito, e sarà ripreso al prossimo import");
 }
 
 std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& path)
@@ -165,12 +172,14 @@ std::vector<int> ImportRun::writeRecords(const QString& path, const ReadFile& re
     }
 }
 
-bool ImportRun::loadStock(const std::vector<int>& notes)
+QStringList ImportRun::loadStock(const std::vector<int>& notes)
 {
-    bool loaded = true;
-    for (const int note : notes)
-        loaded = CaricaMag(context_.session, note) && loaded;
-    return loaded;
+    QStringList failures;
+    for (const int note : notes) {
+        if (const auto failure = loadIntoStock(context_.session, note))
+            failures << *failure;
+    }
+    return failures;
 }
 
 void ImportRun::file(const QString& path, const ReadFile& read)

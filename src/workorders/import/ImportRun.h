@@ -15,7 +15,7 @@ public:
     using Progress = std::function<void(int done, int total)>;
     enum class Labels { Skip, Print };
 
-    /// How long a file waits for another workstation that imports the same customer's order.
+    /// How long a file waits for another workstation's import.
     static constexpr int defaultPatienceMs = 60'000;
 
     explicit ImportRun(
@@ -34,7 +34,8 @@ private:
     /// Returns the incoming notes whose stock is still to be loaded: this file's, and those of its order that
     /// an earlier run committed but could not load.
     std::vector<int> writeRecords(const QString& path, const ReadFile& read);
-    bool loadStock(const std::vector<int>& notes);
+    /// What the operator is to be told of each note that could not be loaded.
+    QStringList loadStock(const std::vector<int>& notes);
     void file(const QString& path, const ReadFile& read);
     void leave(const QString& path, const QString& reason);
     void printLabels();
