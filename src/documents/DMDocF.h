@@ -18,6 +18,7 @@
 #include "documents/exemptions/Letter.h"
 #include "documents/exemptions/Plafond.h"
 #include "documents/headers/Headers.h"
+#include "documents/headers/NumberClaim.h"
 #include "documents/headers/Numbering.h"
 #include "documents/instalments/ScheduleFiles.h"
 #include "documents/instalments/Schedules.h"
@@ -57,6 +58,7 @@ public:
     explicit TDataModuleDocF(SessionCell session)
         : EntrySettings(documents::loadEntrySettings(session)), session_(session), warehouse_(session)
     {
+        documents::prepareSeriesClaims(session->IBDatabase1);
     }
 
     SessionCell session() const { return session_; }

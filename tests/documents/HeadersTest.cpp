@@ -140,6 +140,15 @@ TEST_F(Headers, ReportWhatCannotBeNumberedOrStored)
     EXPECT_EQ(scalar("select count(*) from FATTURE"), 1);
 }
 
+TEST_F(Headers, AreNumberedAfterOtherWritesInACompanyMadeBeforeLinesWereHeld)
+{
+    sql("drop table NUMBERING_CLAIMS");
+    module();
+    db::Transaction own(session().IBDatabase1);
+    own.execute("insert into LINEE (NOME) values ('OWN')");
+    EXPECT_EQ(errorOf([&] { module().InsertOrdC(own, {"L", day}); }), u"(no error)");
+}
+
 TEST_F(Headers, HoldTheirLineOnlyUntilTheNumberIsCommittedOrRefused)
 {
     // As in a company made before lines were held.

@@ -16,8 +16,8 @@ constexpr int patienceMs = 15'000;
 constexpr int longestPauseMs = 40;
 constexpr char savepoint[] = "NUMBERING_CLAIM";
 
-/// Databases made before the table existed get it at their first claim. A claiming transaction that has
-/// written already cannot see the new table, and fails this once.
+/// Databases made before the table existed get it when their documents module opens, or else at their first
+/// claim. A claiming transaction that has written already cannot see the new table, and fails this once.
 bool createdClaimsTable(db::Connection& connection)
 {
     db::Transaction transaction(connection);
@@ -37,6 +37,11 @@ bool createdClaimsTable(db::Connection& connection)
 
 } // namespace
 
+void prepareSeriesClaims(db::Connection& company)
+{
+    createdClaimsTable(company);
+}
+
 SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, const QString& whatIsNumbered)
     : transaction_(transaction), hadPendingWrites_(transaction.hasPendingWrites())
 {
@@ -54,10 +59,11 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
         } catch (const db::DatabaseError& error) {
             const bool isHeld = error.isDuplicateKey() || error.isLockConflict();
             if (!isHeld) {
-                // A transaction sees only the tables that were there when it began.
-                if (!std::exchange(mayCreateTable, false) || !createdClaimsTable(transaction.connection()) ||
-                    hadPendingWrites_)
+                // A transaction sees only the tables that were there when it began, and one that has written
+                // cannot begin again.
+                if (!std::exchange(mayCreateTable, false) || hadPendingWrites_)
                     throw;
+                createdClaimsTable(transaction.connection());
                 transaction.rollbackRetaining();
                 continue;
             }

@@ -8,6 +8,9 @@
 /// waits, and then reads the number that the first has committed.
 namespace torvi::documents {
 
+/// Gives a company made before claims their table, before a transaction that has written needs it.
+void prepareSeriesClaims(db::Connection& company);
+
 /// The claim is a row that the transaction inserts and deletes at once: the key stays taken until the
 /// transaction ends, so nothing is left behind, not even by a workstation that dies. The same transaction may
 /// claim a series again.
