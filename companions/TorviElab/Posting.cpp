@@ -137,12 +137,17 @@ private:
         TRicalcolatoreProgressivi progressives(transaction_, session_);
         progressives.SettaMagazzinoData(warehouse, today_);
         // The serials that moved are brought up to date even where the company does not recalculate them all.
-        TRicalcoloSer serials(transaction_);
+        QStringList serials;
         for (const db::Row& row : moved) {
             progressives.AggiungiArticolo(row.text("CODICEARTICOLO"), row.text("ESTENSIONE"));
             if (kind_.movesStock && !row.isNull("SERIALE"))
-                serials.AggiornaSeriale(row.text("SERIALE"), false);
+                serials << row.text("SERIALE");
         }
+        TRicalcoloSer(transaction_)
+            .AggiornaSeriali(
+                serials,
+                text::format("select distinct SERIALE from %s where CODICEDOCUMENTO = :id", kind_.rows),
+                key_);
         progressives.Ricalcola(false);
     }
 

@@ -17,7 +17,7 @@ constexpr ISC_STATUS endOfCursor = 100;
 const Value& valueFor(const QString& name, const Params& params)
 {
     for (const Param& param : params) {
-        if (param.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (param.name.size() == name.size() && param.name.compare(name, Qt::CaseInsensitive) == 0)
             return param.value;
     }
     throw Error(text::format("Manca il valore del parametro \"%s\"", name));

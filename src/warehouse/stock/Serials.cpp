@@ -3,6 +3,8 @@
 #include "platform/text/Format.h"
 #include "warehouse/stock/Valuation.h"
 
+#include <QSet>
+
 namespace torvi {
 namespace warehouse {
 namespace {
@@ -49,6 +51,15 @@ QString firstAnomaly(const SideHistory& loads, const SideHistory& unloads)
     return {};
 }
 
+SerialProgressives progressivesOf(const db::Record& stored, auto&& movements)
+{
+    SideHistory loads = {stored.number("QCAR"), stored.integer("CAR_CHIUSO") == 1};
+    SideHistory unloads = {stored.number("QSCAR"), stored.integer("SCAR_CHIUSO") == 1};
+    for (const db::Record& movement : movements)
+        (movement.number("MOVIMENTAQPRESENTE") > 0 ? loads : unloads).add(movement);
+    return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
+}
+
 SerialProgressives compute(db::StatementCache& statements, const QString& serial)
 {
     const db::Params key = {{"serial", serial}};
@@ -57,16 +68,21 @@ SerialProgressives compute(db::StatementCache& statements, const QString& serial
             key);
     if (!stored)
         return {};
-
-    SideHistory loads = {stored->number("QCAR"), stored->integer("CAR_CHIUSO") == 1};
-    SideHistory unloads = {stored->number("QSCAR"), stored->integer("SCAR_CHIUSO") == 1};
-    db::Statement& movements =
+    return progressivesOf(
+        *stored,
         statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
                    "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
-                   "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"];
-    for (const db::Record& movement : movements.open(key))
-        (movement.number("MOVIMENTAQPRESENTE") > 0 ? loads : unloads).add(movement);
-    return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
+                   "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"]
+            .open(key));
+}
+
+/// The database compares texts without their trailing blanks.
+QString comparedForm(const QString& serial)
+{
+    qsizetype end = serial.size();
+    while (end > 0 && serial[end - 1] == u' ')
+        --end;
+    return serial.left(end);
 }
 
 constexpr char updateEveryColumn[] = R"(
@@ -159,6 +175,40 @@ void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
 {
     CalcolaSeriale(Seriale);
     ScriviSeriale(Seriale, Commit);
+}
+
+void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& listed,
+                                    const db::Params& params)
+{
+    using warehouse::comparedForm;
+    std::unordered_map<QString, db::Row> stored;
+    db::Statement& storedRows =
+        statements_["select S.SERIALE, S.QCAR, S.CAR_CHIUSO, S.QSCAR, S.SCAR_CHIUSO from (" + listed +
+                    ") L join SERIALI S on S.SERIALE = L.SERIALE"];
+    for (storedRows.open(params); storedRows.next();)
+        stored.try_emplace(comparedForm(storedRows.text("SERIALE")), storedRows.row());
+    std::unordered_map<QString, std::vector<db::Row>> movements;
+    db::Statement& movementRows = statements_
+        ["select L.SERIALE, M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from (" + listed +
+         ") L join MOVMAG M on M.NUMEROSERIALE = L.SERIALE left join CAUMAG1 C on C.CODICE = M.CAUSALE "
+         "where C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"];
+    for (movementRows.open(params); movementRows.next();)
+        movements[comparedForm(movementRows.text("SERIALE"))].push_back(movementRows.row());
+
+    QSet<QString> written;
+    for (const QString& serial : serials) {
+        const QString key = comparedForm(serial);
+        // What was read before is out of date once the serial is written.
+        if (written.contains(key)) {
+            AggiornaSeriale(serial, false);
+            continue;
+        }
+        written.insert(key);
+        const auto found = stored.find(key);
+        values_ = found == stored.end() ? warehouse::SerialProgressives()
+                                        : warehouse::progressivesOf(found->second, movements[key]);
+        ScriviSeriale(serial, false);
+    }
 }
 
 void TRicalcoloSer::CalcolaSeriale(const QString& Seriale)

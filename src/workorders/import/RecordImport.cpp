@@ -161,14 +161,19 @@ bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
 
 bool RecordImport::ensureHideArticle(const HideRecord& hide)
 {
-    if (statements_[findHideArticle].first({{"code", hide.code}}))
+    if (hideArticles_.contains(hide.code))
         return true;
+    if (statements_[findHideArticle].first({{"code", hide.code}})) {
+        hideArticles_.insert(hide.code);
+        return true;
+    }
     if (!context_.documents.CodificaInAnaMAg({.code = hide.code, .description = hide.description}, false)) {
         context_.log("ImportaAnamagDdtCarico Impossibile codificare articolo " + abridged(hide.line));
         return false;
     }
     transaction_.execute("update ANAMAG set FORNITORE = :supplier, UDM = :unit where CODICE = :code",
                          withFileValues({{"unit", hide.unit}, {"code", hide.code}}));
+    hideArticles_.insert(hide.code);
     return true;
 }
 

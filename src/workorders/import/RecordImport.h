@@ -5,6 +5,8 @@
 #include "workorders/import/ImportHistory.h"
 #include "workorders/import/ImportSettings.h"
 
+#include <QSet>
+
 namespace torvi {
 
 /// Writes the records of one sound file into the company, on the session's transaction, which the caller
@@ -57,6 +59,8 @@ private:
     int workOrdersCreated_ = 0;
     std::optional<int> noteId_;
     int noteRow_ = 1;
+    /// The hides' articles that the company is known to have: nothing in the file removes one.
+    QSet<QString> hideArticles_;
     QStringList serials_;
 };
 
