@@ -97,7 +97,7 @@ struct Statement::State {
 
     std::shared_ptr<client::Snapshot> openOn;
     bool singleRowAhead = false;
-    int changed = 0;
+    std::optional<int> changed; ///< Unknown until asked, where nothing else needs it.
 };
 
 Statement::Statement(Transaction& transaction, const QString& sql)
@@ -158,12 +158,16 @@ Statement& Statement::open(const Params& params)
     const QStringList& names = state.pieces.parameters;
     state.bound = params;
 
+    std::vector<const Value*> values;
+    values.reserve(names.size());
+    for (const QString& name : names)
+        values.push_back(&valueFor(name, params));
+
     // The server types a parameter after the column beside it and would refuse a larger value even in a
     // comparison. A cast lets the comparison run, while storing the value still fails.
     bool mustPrepare = state.attachment != state.transaction.snapshot()->attachment;
     for (int index = 0; index < names.size(); ++index) {
-        if (const QString type = state.input.widerTypeFor(index, valueFor(names[index], params));
-            !type.isEmpty()) {
+        if (const QString type = state.input.widerTypeFor(index, *values[index]); !type.isEmpty()) {
             state.casts[index] = type;
             mustPrepare = true;
         }
@@ -173,7 +177,7 @@ Statement& Statement::open(const Params& params)
 
     const auto snapshot = state.transaction.snapshot();
     for (int index = 0; index < names.size(); ++index)
-        state.input.write(index, valueFor(names[index], params), *snapshot);
+        state.input.write(index, *values[index], *snapshot);
 
     const bool singleRow = !state.isCursor() && !fields_->empty();
     client::Status status;
@@ -181,7 +185,9 @@ Statement& Statement::open(const Params& params)
                       singleRow ? state.output.data() : nullptr);
     status.check(state.sql);
 
-    state.changed = state.isCursor() ? 0 : state.changedRows();
+    // Whether a statement that only changes rows has written anything needs its count; any other writes, and
+    // counts only when asked.
+    state.changed = state.changesOnlyRows() ? state.changedRows() : std::optional<int>();
     if (state.isCursor() ? state.locksRows : state.changed > 0 || !state.changesOnlyRows())
         state.transaction.pendingWrites_ = true;
     state.singleRowAhead = singleRow;
@@ -247,7 +253,10 @@ int Statement::execute(const Params& params)
     open(params);
     while (next()) {
     }
-    return state_->changed;
+    State& state = *state_;
+    if (!state.changed)
+        state.changed = state.isCursor() ? 0 : state.changedRows();
+    return *state.changed;
 }
 
 std::optional<Row> Statement::first(const Params& params)
