@@ -43,12 +43,38 @@ constexpr char insertLink[] = R"(
     insert into QJ_PELLI_ORDINI (ID, ID_ORDINE, SERIALE_PELLAME, CODICE_PELLAME, NUMEROBOLLACLI)
     values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))";
 
+/// Sets the values of the first parameters, in their order.
+void fill(db::Params& params, std::initializer_list<db::Value> values)
+{
+    auto param = params.begin();
+    for (const db::Value& value : values)
+        (param++)->value = value;
+}
+
 } // namespace
 
 RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile)
     : context_(std::move(context)), transaction_(context_.session->IBTransaction1), order_(std::move(order)),
       mayCreateWorkOrders_(isNewFile && context_.history.withWorkOrders.contains(order_)),
-      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_))
+      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_)),
+      fileValues_{{"orderNumber", order_.number},
+                  {"orderDate", order_.date},
+                  {"today", today_},
+                  {"noteLine", text::storedForm(context_.settings.noteLine)},
+                  {"supplier", text::storedForm(context_.settings.hideSupplier)}},
+      orderValues_(withFileValues({{"number", {}},
+                                   {"barcode", {}},
+                                   {"line", text::storedForm(context_.settings.orderLine)},
+                                   {"type", text::storedForm(context_.settings.orderType)},
+                                   {"customer", customerCode}})),
+      hideValues_(withFileValues({{"noteId", {}},
+                                  {"row", {}},
+                                  {"code", {}},
+                                  {"description", {}},
+                                  {"unit", {}},
+                                  {"quantity", {}},
+                                  {"serial", {}},
+                                  {"workOrder", {}}}))
 {
 }
 
@@ -64,11 +90,7 @@ void RecordImport::write(const WorkOrderFile::Record& record)
 
 db::Params RecordImport::withFileValues(db::Params values) const
 {
-    values.insert(values.end(), {{"orderNumber", order_.number},
-                                 {"orderDate", order_.date},
-                                 {"today", today_},
-                                 {"noteLine", text::storedForm(context_.settings.noteLine)},
-                                 {"supplier", text::storedForm(context_.settings.hideSupplier)}});
+    values.insert(values.end(), fileValues_.begin(), fileValues_.end());
     return values;
 }
 
@@ -110,13 +132,8 @@ void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
         context_.history.withWorkOrders << order_;
     }
 
-    const auto id = tryInsert(insertOrder,
-                              withFileValues({{"line", text::storedForm(context_.settings.orderLine)},
-                                              {"type", text::storedForm(context_.settings.orderType)},
-                                              {"number", workOrder.number},
-                                              {"barcode", workOrder.barcode},
-                                              {"customer", customerCode}}),
-                              "ORDC", workOrder.line);
+    fill(orderValues_, {workOrder.number, workOrder.barcode});
+    const auto id = tryInsert(insertOrder, orderValues_, "ORDC", workOrder.line);
     if (!id)
         return;
     ++workOrdersCreated_;
@@ -129,16 +146,15 @@ void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
     int row = 0;
     qint64 total = 0;
     for (const auto& [size, quantity] : workOrder.quantities) {
-        const db::Params values = {{"id", orderId},        {"row", ++row},
-                                   {"code", article.code}, {"size", size},
-                                   {"quantity", quantity}, {"description", article.description}};
-        if (!tryInsert(insertOrderRow, values, "RIGHEORDC", workOrder.line))
+        fill(rowValues_, {orderId, ++row, article.code, size, quantity, article.description});
+        if (!tryInsert(insertOrderRow, rowValues_, "RIGHEORDC", workOrder.line))
             return;
         total += quantity;
     }
     const QString note =
         text::format("%s - %s - %d - <MODELLO: %s>", article.code, article.description, total, article.model);
-    statements_[setOrderNote].execute({{"id", orderId}, {"note", note}});
+    fill(noteValues_, {orderId, note});
+    statements_[setOrderNote].execute(noteValues_);
 }
 
 bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
@@ -182,13 +198,8 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
     if (!ensureHideArticle(hide))
         return;
     const QString serial = newSerials_.next();
-    db::Params values = withFileValues({{"serial", serial},
-                                        {"noteId", noteId_},
-                                        {"row", noteRow_},
-                                        {"code", hide.code},
-                                        {"description", hide.description},
-                                        {"unit", hide.unit},
-                                        {"quantity", hide.quantity}});
+    db::Params& values = hideValues_;
+    fill(values, {noteId_, noteRow_, hide.code, hide.description, hide.unit, hide.quantity, serial});
     const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line,
                                     "Errore interno durante la creazione del seriale:\r") &&
                           tryInsert(insertNoteRow, values, "RIGHEDDTCAR", hide.line);
@@ -197,7 +208,7 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
     serials_ << serial;
     ++noteRow_;
 
-    db::Value& workOrder = values.emplace_back(db::Param{"workOrder"}).value;
+    db::Value& workOrder = std::ranges::find(values, QString("workOrder"), &db::Param::name)->value;
     for (const QString& number : hide.workOrderNumbers) {
         workOrder = number;
         tryInsert(insertLink, values, "QJ_PELLI_ORDINI", hide.line);

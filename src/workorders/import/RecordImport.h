@@ -55,6 +55,14 @@ private:
     QDate today_ = QDate::currentDate();
     bool mayCreateWorkOrders_;
     bool mayCreateNote_;
+    // What the statements that run for each record take, made once for the file: a record sets its own values
+    // in the order of the names.
+    const db::Params fileValues_;
+    db::Params orderValues_;
+    db::Params rowValues_{{"id", {}},   {"row", {}},      {"code", {}},
+                          {"size", {}}, {"quantity", {}}, {"description", {}}};
+    db::Params noteValues_{{"id", {}}, {"note", {}}};
+    db::Params hideValues_;
 
     int workOrdersCreated_ = 0;
     std::optional<int> noteId_;
