@@ -82,6 +82,12 @@ struct Statement::State {
                kind == isc_info_sql_stmt_delete;
     }
 
+    /// An insert of values, not of a query's rows, has written its row once it has run.
+    bool insertsOneRow() const
+    {
+        return kind == isc_info_sql_stmt_insert && !sql.contains(u"select", Qt::CaseInsensitive);
+    }
+
     Transaction& transaction;
     QString sql;
     SqlPieces pieces;
@@ -185,10 +191,12 @@ Statement& Statement::open(const Params& params)
                       singleRow ? state.output.data() : nullptr);
     status.check(state.sql);
 
-    // Whether a statement that only changes rows has written anything needs its count; any other writes, and
-    // counts only when asked.
-    state.changed = state.changesOnlyRows() ? state.changedRows() : std::optional<int>();
-    if (state.isCursor() ? state.locksRows : state.changed > 0 || !state.changesOnlyRows())
+    // Whether an update or a delete has written anything needs its count; any other statement that runs
+    // writes, and counts only when asked.
+    state.changed =
+        state.changesOnlyRows() && !state.insertsOneRow() ? state.changedRows() : std::optional<int>();
+    if (state.isCursor() ? state.locksRows
+                         : state.changed > 0 || state.insertsOneRow() || !state.changesOnlyRows())
         state.transaction.pendingWrites_ = true;
     state.singleRowAhead = singleRow;
     if (singleRow || state.isCursor())

@@ -9,6 +9,19 @@ namespace torvi {
 namespace warehouse {
 namespace {
 
+/// A movement of the serial, of a reason that moves the quantity present.
+struct SerialMovement {
+    double quantity = 0;
+    bool closes = false;
+    bool loads = false;
+
+    /// From QUANTITA, CHIUSURA_SER and MOVIMENTAQPRESENTE in this order, from the column `first` on.
+    static SerialMovement of(const db::Record& movement, int first = 0)
+    {
+        return {movement.number(first), movement.integer(first + 1) == 1, movement.number(first + 2) > 0};
+    }
+};
+
 /// One side as it is stored, and what the movements say of it.
 struct SideHistory {
     double storedQuantity = 0;
@@ -17,10 +30,10 @@ struct SideHistory {
     bool hasClosingMovement = false;
     bool endsWithClosingMovement = false;
 
-    void add(const db::Record& movement)
+    void add(const SerialMovement& movement)
     {
-        sum = withoutDust(sum + movement.number("QUANTITA"));
-        endsWithClosingMovement = movement.integer("CHIUSURA_SER") == 1;
+        sum = withoutDust(sum + movement.quantity);
+        endsWithClosingMovement = movement.closes;
         hasClosingMovement |= endsWithClosingMovement;
     }
 
@@ -51,13 +64,23 @@ QString firstAnomaly(const SideHistory& loads, const SideHistory& unloads)
     return {};
 }
 
-SerialProgressives progressivesOf(const db::Record& stored, auto&& movements)
+/// What SERIALI holds of the serial: QCAR, CAR_CHIUSO, QSCAR and SCAR_CHIUSO in this order, from the column
+/// `first` on.
+struct StoredSerial {
+    SideHistory loads, unloads;
+
+    static StoredSerial of(const db::Record& stored, int first = 0)
+    {
+        return {{stored.number(first), stored.integer(first + 1) == 1},
+                {stored.number(first + 2), stored.integer(first + 3) == 1}};
+    }
+};
+
+SerialProgressives progressivesOf(StoredSerial serial, const std::vector<SerialMovement>& movements)
 {
-    SideHistory loads = {stored.number("QCAR"), stored.integer("CAR_CHIUSO") == 1};
-    SideHistory unloads = {stored.number("QSCAR"), stored.integer("SCAR_CHIUSO") == 1};
-    for (const db::Record& movement : movements)
-        (movement.number("MOVIMENTAQPRESENTE") > 0 ? loads : unloads).add(movement);
-    return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
+    for (const SerialMovement& movement : movements)
+        (movement.loads ? serial.loads : serial.unloads).add(movement);
+    return {serial.loads.now(), serial.unloads.now(), firstAnomaly(serial.loads, serial.unloads)};
 }
 
 SerialProgressives compute(db::StatementCache& statements, const QString& serial)
@@ -68,12 +91,14 @@ SerialProgressives compute(db::StatementCache& statements, const QString& serial
             key);
     if (!stored)
         return {};
-    return progressivesOf(
-        *stored,
-        statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
-                   "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
-                   "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"]
-            .open(key));
+    std::vector<SerialMovement> movements;
+    for (const db::Record& movement :
+         statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
+                    "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
+                    "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"]
+             .open(key))
+        movements.push_back(SerialMovement::of(movement));
+    return progressivesOf(StoredSerial::of(*stored), movements);
 }
 
 /// The database compares texts without their trailing blanks.
@@ -180,20 +205,26 @@ void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
 void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& listed,
                                     const db::Params& params)
 {
-    using warehouse::comparedForm;
-    std::unordered_map<QString, db::Row> stored;
-    db::Statement& storedRows =
-        statements_["select S.SERIALE, S.QCAR, S.CAR_CHIUSO, S.QSCAR, S.SCAR_CHIUSO from (" + listed +
-                    ") L join SERIALI S on S.SERIALE = L.SERIALE"];
-    for (storedRows.open(params); storedRows.next();)
-        stored.try_emplace(comparedForm(storedRows.text("SERIALE")), storedRows.row());
-    std::unordered_map<QString, std::vector<db::Row>> movements;
-    db::Statement& movementRows = statements_
-        ["select L.SERIALE, M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from (" + listed +
-         ") L join MOVMAG M on M.NUMEROSERIALE = L.SERIALE left join CAUMAG1 C on C.CODICE = M.CAUSALE "
-         "where C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"];
-    for (movementRows.open(params); movementRows.next();)
-        movements[comparedForm(movementRows.text("SERIALE"))].push_back(movementRows.row());
+    using namespace warehouse;
+    struct Read {
+        qint64 id; ///< Of the row of SERIALI read, should the serial have two.
+        StoredSerial stored;
+        std::vector<SerialMovement> movements;
+    };
+    std::unordered_map<QString, Read> read;
+    db::Statement& rows = statements_
+        ["select L.SERIALE, S.ID, S.QCAR, S.CAR_CHIUSO, S.QSCAR, S.SCAR_CHIUSO, M.QUANTITA, M.CHIUSURA_SER, "
+         "C.MOVIMENTAQPRESENTE from (" +
+         listed +
+         ") L join SERIALI S on S.SERIALE = L.SERIALE left join MOVMAG M on M.NUMEROSERIALE = L.SERIALE "
+         "left join CAUMAG1 C on C.CODICE = M.CAUSALE order by M.DATA, M.ID"];
+    for (rows.open(params); rows.next();) {
+        const qint64 id = rows.bigInteger(1);
+        Read& serial =
+            read.try_emplace(comparedForm(rows.text(0)), id, StoredSerial::of(rows, 2)).first->second;
+        if (serial.id == id && !rows.isNull(8) && rows.number(8) != 0)
+            serial.movements.push_back(SerialMovement::of(rows, 6));
+    }
 
     QSet<QString> written;
     for (const QString& serial : serials) {
@@ -204,9 +235,9 @@ void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& l
             continue;
         }
         written.insert(key);
-        const auto found = stored.find(key);
-        values_ = found == stored.end() ? warehouse::SerialProgressives()
-                                        : warehouse::progressivesOf(found->second, movements[key]);
+        const auto found = read.find(key);
+        values_ = found == read.end() ? SerialProgressives()
+                                      : progressivesOf(found->second.stored, found->second.movements);
         ScriviSeriale(serial, false);
     }
 }

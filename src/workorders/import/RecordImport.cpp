@@ -9,39 +9,41 @@ namespace {
 /// The one customer who sends these files.
 constexpr char customerCode[] = "0001";
 
-constexpr char findSize[] = "select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size";
-constexpr char findHideArticle[] = "select first 1 ID from ANAMAG where CODICE = :code";
+// Texts made once, since the statements are found by their text for every record.
+const QString findSize =
+    QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size");
+const QString findHideArticle = QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code");
 
-constexpr char findOrder[] =
-    "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate";
-constexpr char insertOrder[] = R"(
+const QString findOrder = QStringLiteral(
+    "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate");
+const QString insertOrder = QStringLiteral(R"(
     insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO,
                       NUMEROORDINECLI, DATAORDINECLI)
     values (gen_id(IDORDCCOUNTER, 1), :line, :type, :today, :number, :barcode, :customer, 0, :orderNumber, :orderDate)
-    returning ID)";
-constexpr char insertOrderRow[] = R"(
+    returning ID)");
+const QString insertOrderRow = QStringLiteral(R"(
     insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, QUANTITAINCIFRE)
-    values (:id, :row, :code, :size, :description, :quantity))";
-constexpr char setOrderNote[] = "update ORDC set NOTE = :note where ID = :id";
+    values (:id, :row, :code, :size, :description, :quantity))");
+const QString setOrderNote = QStringLiteral("update ORDC set NOTE = :note where ID = :id");
 
-constexpr char findNote[] = R"(
+const QString findNote = QStringLiteral(R"(
     select first 1 ID from DDTCAR
-    where LINEA = :noteLine and DATADOCUMENTO = :orderDate and NDOCUMENTO = :orderNumber)";
-constexpr char insertNote[] = R"(
+    where LINEA = :noteLine and DATADOCUMENTO = :orderDate and NDOCUMENTO = :orderNumber)");
+const QString insertNote = QStringLiteral(R"(
     insert into DDTCAR (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, CODICEFORNITORE, SCARICATO)
     values (gen_id(IDDDTCARCOUNTER, 1), :noteLine, :type, :orderDate, :orderNumber, :supplier, 0)
-    returning ID)";
-constexpr char SQLSeriali[] = R"(
+    returning ID)");
+const QString SQLSeriali = QStringLiteral(R"(
     insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, CODICEARTICOLO,
                          DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA)
     values (gen_id(IDSERIALICOUNTER, 1), :serial, :today, :noteLine, :noteId, :row, :code,
-            :orderDate, :orderNumber, :supplier, :description, :quantity))";
-constexpr char insertNoteRow[] = R"(
+            :orderDate, :orderNumber, :supplier, :description, :quantity))");
+const QString insertNoteRow = QStringLiteral(R"(
     insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, QUANTITAINCIFRE)
-    values (:noteId, :row, :code, :description, :unit, :serial, :quantity))";
-constexpr char insertLink[] = R"(
+    values (:noteId, :row, :code, :description, :unit, :serial, :quantity))");
+const QString insertLink = QStringLiteral(R"(
     insert into QJ_PELLI_ORDINI (ID, ID_ORDINE, SERIALE_PELLAME, CODICE_PELLAME, NUMEROBOLLACLI)
-    values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))";
+    values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))");
 
 /// Sets the values of the first parameters, in their order.
 void fill(db::Params& params, std::initializer_list<db::Value> values)
@@ -94,7 +96,7 @@ db::Params RecordImport::withFileValues(db::Params values) const
     return values;
 }
 
-std::optional<db::Value> RecordImport::tryInsert(const char* statement, const db::Params& values,
+std::optional<db::Value> RecordImport::tryInsert(const QString& statement, const db::Params& values,
                                                  const char* table, const QString& line,
                                                  const QString& heading)
 {

@@ -43,7 +43,7 @@ private:
     bool ensureHideArticle(const HideRecord& hide);
     /// What the statement returns; nothing when it fails, and then the heading goes before the error in the
     /// log.
-    std::optional<db::Value> tryInsert(const char* statement, const db::Params& values, const char* table,
+    std::optional<db::Value> tryInsert(const QString& statement, const db::Params& values, const char* table,
                                        const QString& line, const QString& heading = {});
     db::Params withFileValues(db::Params values) const;
 
