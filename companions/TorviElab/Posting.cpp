@@ -100,13 +100,9 @@ public:
         const QString reason = configuredReason();
         const db::Params common = {{"warehouse", warehouse}, {"today", today_}, {"reason", reason}};
         markPosted(warehouse);
-        const std::vector<db::Row> moved = rows();
         if (kind_.movesStock)
             moveAll(warehouse, reason);
-        else
-            for (const db::Row& row : moved)
-                statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
-        recalculate(warehouse, moved);
+        moveAndRecalculate(warehouse, common);
         transaction_.commit();
     }
 
@@ -155,11 +151,6 @@ private:
                              key_);
     }
 
-    std::vector<db::Row> rows()
-    {
-        return transaction_.all(text::format(rowsThatMove, kind_.headers, kind_.rows), key_);
-    }
-
     void moveAll(int warehouse, const QString& reason)
     {
         const QString rowsQuery = text::format(rowsThatMove, kind_.headers, kind_.rows);
@@ -174,13 +165,17 @@ private:
         }
     }
 
-    void recalculate(int warehouse, const std::vector<db::Row>& moved)
+    /// Writes the order movements, whose rows are read one at a time, as the articles and serials that moved.
+    void moveAndRecalculate(int warehouse, const db::Params& common)
     {
         TRicalcolatoreProgressivi progressives(transaction_, session_);
         progressives.SettaMagazzinoData(warehouse, today_);
         // The serials that moved are brought up to date even where the company does not recalculate them all.
         QStringList serials;
-        for (const db::Row& row : moved) {
+        for (const db::Record& row :
+             transaction_.select(text::format(rowsThatMove, kind_.headers, kind_.rows), key_)) {
+            if (!kind_.movesStock)
+                statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
             progressives.AggiungiArticolo(row.text("CODICEARTICOLO"), row.text("ESTENSIONE"));
             if (kind_.movesStock && !row.isNull("SERIALE"))
                 serials << row.text("SERIALE");

@@ -205,6 +205,8 @@ void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
 void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& listed,
                                     const db::Params& params)
 {
+    if (serials.isEmpty())
+        return;
     using namespace warehouse;
     struct Read {
         qint64 id; ///< Of the row of SERIALI read, should the serial have two.
