@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Columns.h"
 #include "platform/firebird/Retry.h"
+#include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 #include "warehouse/stock/Serials.h"
@@ -34,20 +35,57 @@ constexpr char rowsThatMove[] = R"(
     where D.ID = :id and R.CODICEARTICOLO <> '' and R.QUANTITAINCIFRE <> 0
     order by R.NRIGA)";
 
-// Both take the fields of `rowsThatMove` by name.
-constexpr char insertStockMovement[] = R"(
-    insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, ESTENSIONECODICEART, QUANTITA, PREZZO,
-        UBICAZIONE, NUMEROSERIALE, RIFLINEADOC, RIFIDDOC, RIFNUMDOC, RIFDATADOC, RIFNRIGADOC)
-    values (gen_id(IDMOVMAGCOUNTER, 1), :warehouse, :today, :reason, :CODICEARTICOLO, :ESTENSIONE, :QUANTITA, :PREZZO,
-        :UBICAZIONE, :SERIALE, :LINEA, :ID, :NDOCUMENTO, :DATADOCUMENTO, :NRIGA)
-    returning ID)";
-
+// Takes the fields of `rowsThatMove` by name.
 constexpr char insertOrderMovement[] = R"(
     insert into MOVORD (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, ESTENSIONECODICEART, QUANTITAORDINATA,
         QUANTITAEVASA, QUANTITAANNULLATA, UBICAZIONEMERCE, NUMEROSERIALE, RIFLINEADOC, RIFIDDOC, RIFNUMDOC,
         RIFDATADOC, RIFNRIGADOC)
     values (gen_id(IDMOVORDCOUNTER, 1), :warehouse, :today, :reason, :CODICEARTICOLO, :ESTENSIONE, :QUANTITA,
         0, 0, :UBICAZIONE, :SERIALE, :LINEA, :ID, :NDOCUMENTO, :DATADOCUMENTO, :NRIGA))";
+
+// The stock movements of all the rows that move, each linked from its row, in one statement: the rows come in
+// the order of `rowsThatMove`, so the movements are numbered as one insert for each would number them.
+constexpr char moveAllRows[] = R"(
+    execute block as
+        declare variable ID type of column %1.ID = %3;
+        declare variable DOCUMENT type of column %1.ID;
+        declare variable DOC_LINE type of column %1.LINEA;
+        declare variable DOC_NUMBER type of column %1.NDOCUMENTO;
+        declare variable DOC_DATE type of column %1.DATADOCUMENTO;
+        declare variable ROW_NR type of column %2.NRIGA;
+        declare variable ARTICLE type of column %2.CODICEARTICOLO;
+        declare variable EXTENSION type of column %2.ESTENSIONECODICE;
+        declare variable QUANTITY type of column %2.QUANTITAINCIFRE;
+        declare variable PLACE type of column %2.UBICAZIONE;
+        declare variable SERIAL type of column %2.SERIALE;
+        declare variable PRICE double precision;
+        declare variable MOVEMENT type of column MOVMAG.ID;
+    begin
+        for %6
+        into :DOCUMENT, :DOC_LINE, :DOC_NUMBER, :DOC_DATE, :ROW_NR, :ARTICLE, :EXTENSION, :QUANTITY, :PLACE, :SERIAL, :PRICE do
+        begin
+            insert into MOVMAG (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, ESTENSIONECODICEART, QUANTITA, PREZZO,
+                UBICAZIONE, NUMEROSERIALE, RIFLINEADOC, RIFIDDOC, RIFNUMDOC, RIFDATADOC, RIFNRIGADOC)
+            values (gen_id(IDMOVMAGCOUNTER, 1), %4, date '%5', %7, :ARTICLE, :EXTENSION, :QUANTITY, :PRICE,
+                :PLACE, :SERIAL, :DOC_LINE, :DOCUMENT, :DOC_NUMBER, :DOC_DATE, :ROW_NR)
+            returning ID into :MOVEMENT;
+            update %2 set RIFMOVMAG = :MOVEMENT where CODICEDOCUMENTO = :DOCUMENT and NRIGA = :ROW_NR;
+        end
+    end)";
+
+/// What the database says of a statement inside the block, without the place in the block that it adds.
+db::DatabaseError withoutPlace(const db::DatabaseError& error)
+{
+    using enum db::DatabaseError::Cause;
+    QStringList lines = messageOf(error).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(u"At block line"); });
+    const auto cause = error.isLockConflict()   ? LockConflict
+                       : error.isDuplicateKey() ? DuplicateKey
+                       : error.isRefused()      ? Refused
+                       : error.isDiskFull()     ? DiskFull
+                                                : Other;
+    return {lines.join(u'\n'), cause, error.sql()};
+}
 
 class Posting {
 public:
@@ -59,13 +97,12 @@ public:
     void run()
     {
         const int warehouse = warehouseOf(unpostedHeader());
-        const db::Params common = {
-            {"warehouse", warehouse}, {"today", today_}, {"reason", configuredReason()}};
+        const QString reason = configuredReason();
+        const db::Params common = {{"warehouse", warehouse}, {"today", today_}, {"reason", reason}};
         markPosted(warehouse);
-        const std::vector<db::Row> moved = rows();
-        for (const db::Row& row : moved)
-            writeMovement(row, common);
-        recalculate(warehouse, moved);
+        if (kind_.movesStock)
+            moveAll(warehouse, reason);
+        moveAndRecalculate(warehouse, common);
         transaction_.commit();
     }
 
@@ -114,35 +151,40 @@ private:
                              key_);
     }
 
-    std::vector<db::Row> rows()
+    void moveAll(int warehouse, const QString& reason)
     {
-        return transaction_.all(text::format(rowsThatMove, kind_.headers, kind_.rows), key_);
-    }
-
-    void writeMovement(const db::Record& row, const db::Params& common)
-    {
-        db::Params values = db::joined(row.asParams(), common);
-        if (!kind_.movesStock) {
-            statements_[insertOrderMovement].execute(values);
-            return;
+        const QString rowsQuery = text::format(rowsThatMove, kind_.headers, kind_.rows);
+        try {
+            transaction_.execute(QString(moveAllRows)
+                                     .arg(kind_.headers, kind_.rows,
+                                          QString::number(key_.front().value.integer()),
+                                          QString::number(warehouse), today_.toString(Qt::ISODate), rowsQuery,
+                                          db::literal(reason)));
+        } catch (const db::DatabaseError& error) {
+            throw withoutPlace(error);
         }
-        values.push_back({"movement", statements_[insertStockMovement].scalar(values)});
-        const QString linkRow = text::format(
-            "update %s set RIFMOVMAG = :movement where CODICEDOCUMENTO = :ID and NRIGA = :NRIGA", kind_.rows);
-        statements_[linkRow].execute(values);
     }
 
-    void recalculate(int warehouse, const std::vector<db::Row>& moved)
+    /// Writes the order movements, whose rows are read one at a time, as the articles and serials that moved.
+    void moveAndRecalculate(int warehouse, const db::Params& common)
     {
         TRicalcolatoreProgressivi progressives(transaction_, session_);
         progressives.SettaMagazzinoData(warehouse, today_);
         // The serials that moved are brought up to date even where the company does not recalculate them all.
-        TRicalcoloSer serials(transaction_);
-        for (const db::Row& row : moved) {
+        QStringList serials;
+        for (const db::Record& row :
+             transaction_.select(text::format(rowsThatMove, kind_.headers, kind_.rows), key_)) {
+            if (!kind_.movesStock)
+                statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
             progressives.AggiungiArticolo(row.text("CODICEARTICOLO"), row.text("ESTENSIONE"));
             if (kind_.movesStock && !row.isNull("SERIALE"))
-                serials.AggiornaSeriale(row.text("SERIALE"), false);
+                serials << row.text("SERIALE");
         }
+        TRicalcoloSer(transaction_)
+            .AggiornaSeriali(
+                serials,
+                text::format("select distinct SERIALE from %s where CODICEDOCUMENTO = :id", kind_.rows),
+                key_);
         progressives.Ricalcola(false);
     }
 

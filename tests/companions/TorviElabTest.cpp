@@ -76,6 +76,12 @@ TEST_F(TorviElab, LeavesNothingWhenItFailsAndOutlastsAShortLock)
     setSetting("CausaleScaricoDDT", "");
     EXPECT_THAT(call(unload), HasText("CausaleScaricoDDT"));
 
+    sql("alter table MOVMAG add constraint MOVEMENT_NOT_TOO_SMALL check (QUANTITA > 0.5)");
+    const QString refused = call(load);
+    EXPECT_THAT(refused,
+                testing::AllOf(HasText("MOVEMENT_NOT_TOO_SMALL"), testing::Not(HasText("At block"))));
+    sql("alter table MOVMAG drop constraint MOVEMENT_NOT_TOO_SMALL");
+
     auto holder = lockWith("update SERIALI set QCAR = 1 where SERIALE = 'P1'");
     EXPECT_THAT(call(load), HasText("Aggiornamento seriale \"P1\"\r"));
     EXPECT_THAT(rows("select ID from MOVMAG where RIFIDDOC = 900 union all "

@@ -1,3 +1,4 @@
+#include "warehouse/stock/Serials.h"
 #include "StockTest.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 
@@ -43,8 +44,20 @@ TEST_F(Serials, CountCloseAndReportTheFirstAnomaly)
         {"0, 0, 0, 0", "10 -1! -1", "10|10|0|2|2|0|07 scarichi dopo chiusura scarichi"},
     };
     setSetting("AbilitaSerialiKit", "2");
+    // Read all at once, with a serial given twice, one with the trailing blank that the database ignores and
+    // one that does not exist.
+    const auto allAtOnce = [&] {
+        QStringList serials = {"0", "1 "};
+        for (int serial = 2; serial < std::ssize(cases); ++serial)
+            serials << QString::number(serial);
+        TRicalcoloSer(session().IBTransaction1)
+            .AggiornaSeriali(serials << "0"
+                                     << "none",
+                             "select SERIALE from SERIALI", {});
+        session().IBTransaction1.commit();
+    };
     const std::function<void()> roads[] = {[&] { byBatch(); },
-                                           [&] { module().RicalcolaSerialiArticolo(article); }};
+                                           [&] { module().RicalcolaSerialiArticolo(article); }, allAtOnce};
     for (const auto& recalculate : roads) {
         sql("delete from SERIALI; delete from MOVMAG");
         QStringList expected;

@@ -304,6 +304,39 @@ TEST_F(Import, LogsTheRowsThatTheDatabaseRefusesAndGoesOn)
                 ElementsAre("1|PL000003|3"));
 }
 
+// The file brings what each statement of the import may meet: sizes and hides' articles that exist and that
+// do not, rows that the database refuses, a serial lost to a refused hide, links to work orders and their
+// stock load.
+TEST_F(Import, LeavesInEveryTableTheRowsAndInTheLogTheLinesItAlwaysHas)
+{
+    sql("insert into ANAMAG (ID, CODICE, ESTENSIONE) values (gen_id(IDANAMAGCOUNTER, 1), 'A', '390');"
+        "insert into ANAMAG (ID, CODICE) values (gen_id(IDANAMAGCOUNTER, 1), 'Q');"
+        "alter table RIGHEORDC add check (QUANTITAINCIFRE < 100); alter table SERIALI add check (QUANTITA <> 8)");
+    receive("a.txt", article("A", "38;39;40") + workOrder("1", "2;;3") + workOrder("2", "100;1") +
+                         workOrder("3", "1;1;1") + hide("P", "2,5", "1~2") + hide("P", "8") +
+                         hide("Q", "1.5", "3") + hide("P", "4", "1"));
+    receive("b.txt", article("B", "41") + workOrder("4", "5") + hide("R", "3", "4"));
+    QStringList left = runImport(window);
+    left.replaceInStrings(installation.path(), "<installazione>");
+    // Every row of every table, sorted within each, with the installation's folder and the days that the
+    // sample company counts from today in words.
+    const QDate today = QDate::currentDate();
+    for (const QString& table : rows("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                     "where RDB$SYSTEM_FLAG = 0 and RDB$VIEW_BLR is null order by 1")) {
+        QStringList tableRows = rows("select * from " + table);
+        tableRows.sort();
+        for (QString& row : tableRows)
+            left << table + ": " +
+                        row.replace(installation.path(), "<installazione>")
+                            .replace(today.toString("dd/MM/yyyy"), "oggi")
+                            .replace(today.addDays(-365).toString("dd/MM/yyyy"), "un anno fa");
+    }
+    const QString expected = Installation::source("tests/workorders/ImportLeaves.txt");
+    if (qEnvironmentVariableIsSet("TORVI_RECORD"))
+        files::writeAtomically(expected, left.join(u'\n').toUtf8() + '\n');
+    EXPECT_EQ(left.join(u'\n') + '\n', QString::fromUtf8(files::read(expected)));
+}
+
 TEST_F(Import, GoesOnWithoutTheStockLoadButStopsAtALabel)
 {
     receive("a.txt", soundLines);

@@ -17,7 +17,7 @@ constexpr ISC_STATUS endOfCursor = 100;
 const Value& valueFor(const QString& name, const Params& params)
 {
     for (const Param& param : params) {
-        if (param.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (param.name.size() == name.size() && param.name.compare(name, Qt::CaseInsensitive) == 0)
             return param.value;
     }
     throw Error(text::format("Manca il valore del parametro \"%s\"", name));
@@ -82,6 +82,12 @@ struct Statement::State {
                kind == isc_info_sql_stmt_delete;
     }
 
+    /// An insert of values, not of a query's rows, has written its row once it has run.
+    bool insertsOneRow() const
+    {
+        return kind == isc_info_sql_stmt_insert && !sql.contains(u"select", Qt::CaseInsensitive);
+    }
+
     Transaction& transaction;
     QString sql;
     SqlPieces pieces;
@@ -97,7 +103,7 @@ struct Statement::State {
 
     std::shared_ptr<client::Snapshot> openOn;
     bool singleRowAhead = false;
-    int changed = 0;
+    std::optional<int> changed; ///< Unknown until asked, where nothing else needs it.
 };
 
 Statement::Statement(Transaction& transaction, const QString& sql)
@@ -158,12 +164,16 @@ Statement& Statement::open(const Params& params)
     const QStringList& names = state.pieces.parameters;
     state.bound = params;
 
+    std::vector<const Value*> values;
+    values.reserve(names.size());
+    for (const QString& name : names)
+        values.push_back(&valueFor(name, params));
+
     // The server types a parameter after the column beside it and would refuse a larger value even in a
     // comparison. A cast lets the comparison run, while storing the value still fails.
     bool mustPrepare = state.attachment != state.transaction.snapshot()->attachment;
     for (int index = 0; index < names.size(); ++index) {
-        if (const QString type = state.input.widerTypeFor(index, valueFor(names[index], params));
-            !type.isEmpty()) {
+        if (const QString type = state.input.widerTypeFor(index, *values[index]); !type.isEmpty()) {
             state.casts[index] = type;
             mustPrepare = true;
         }
@@ -173,7 +183,7 @@ Statement& Statement::open(const Params& params)
 
     const auto snapshot = state.transaction.snapshot();
     for (int index = 0; index < names.size(); ++index)
-        state.input.write(index, valueFor(names[index], params), *snapshot);
+        state.input.write(index, *values[index], *snapshot);
 
     const bool singleRow = !state.isCursor() && !fields_->empty();
     client::Status status;
@@ -181,8 +191,12 @@ Statement& Statement::open(const Params& params)
                       singleRow ? state.output.data() : nullptr);
     status.check(state.sql);
 
-    state.changed = state.isCursor() ? 0 : state.changedRows();
-    if (state.isCursor() ? state.locksRows : state.changed > 0 || !state.changesOnlyRows())
+    // Whether an update or a delete has written anything needs its count; any other statement that runs
+    // writes, and counts only when asked.
+    state.changed =
+        state.changesOnlyRows() && !state.insertsOneRow() ? state.changedRows() : std::optional<int>();
+    if (state.isCursor() ? state.locksRows
+                         : state.changed > 0 || state.insertsOneRow() || !state.changesOnlyRows())
         state.transaction.pendingWrites_ = true;
     state.singleRowAhead = singleRow;
     if (singleRow || state.isCursor())
@@ -247,7 +261,10 @@ int Statement::execute(const Params& params)
     open(params);
     while (next()) {
     }
-    return state_->changed;
+    State& state = *state_;
+    if (!state.changed)
+        state.changed = state.isCursor() ? 0 : state.changedRows();
+    return *state.changed;
 }
 
 std::optional<Row> Statement::first(const Params& params)

@@ -3,9 +3,24 @@
 #include "platform/text/Format.h"
 #include "warehouse/stock/Valuation.h"
 
+#include <QSet>
+
 namespace torvi {
 namespace warehouse {
 namespace {
+
+/// A movement of the serial, of a reason that moves the quantity present.
+struct SerialMovement {
+    double quantity = 0;
+    bool closes = false;
+    bool loads = false;
+
+    /// From QUANTITA, CHIUSURA_SER and MOVIMENTAQPRESENTE in this order, from the column `first` on.
+    static SerialMovement of(const db::Record& movement, int first = 0)
+    {
+        return {movement.number(first), movement.integer(first + 1) == 1, movement.number(first + 2) > 0};
+    }
+};
 
 /// One side as it is stored, and what the movements say of it.
 struct SideHistory {
@@ -15,10 +30,10 @@ struct SideHistory {
     bool hasClosingMovement = false;
     bool endsWithClosingMovement = false;
 
-    void add(const db::Record& movement)
+    void add(const SerialMovement& movement)
     {
-        sum = withoutDust(sum + movement.number("QUANTITA"));
-        endsWithClosingMovement = movement.integer("CHIUSURA_SER") == 1;
+        sum = withoutDust(sum + movement.quantity);
+        endsWithClosingMovement = movement.closes;
         hasClosingMovement |= endsWithClosingMovement;
     }
 
@@ -49,6 +64,25 @@ QString firstAnomaly(const SideHistory& loads, const SideHistory& unloads)
     return {};
 }
 
+/// What SERIALI holds of the serial: QCAR, CAR_CHIUSO, QSCAR and SCAR_CHIUSO in this order, from the column
+/// `first` on.
+struct StoredSerial {
+    SideHistory loads, unloads;
+
+    static StoredSerial of(const db::Record& stored, int first = 0)
+    {
+        return {{stored.number(first), stored.integer(first + 1) == 1},
+                {stored.number(first + 2), stored.integer(first + 3) == 1}};
+    }
+};
+
+SerialProgressives progressivesOf(StoredSerial serial, const std::vector<SerialMovement>& movements)
+{
+    for (const SerialMovement& movement : movements)
+        (movement.loads ? serial.loads : serial.unloads).add(movement);
+    return {serial.loads.now(), serial.unloads.now(), firstAnomaly(serial.loads, serial.unloads)};
+}
+
 SerialProgressives compute(db::StatementCache& statements, const QString& serial)
 {
     const db::Params key = {{"serial", serial}};
@@ -57,16 +91,23 @@ SerialProgressives compute(db::StatementCache& statements, const QString& serial
             key);
     if (!stored)
         return {};
+    std::vector<SerialMovement> movements;
+    for (const db::Record& movement :
+         statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
+                    "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
+                    "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"]
+             .open(key))
+        movements.push_back(SerialMovement::of(movement));
+    return progressivesOf(StoredSerial::of(*stored), movements);
+}
 
-    SideHistory loads = {stored->number("QCAR"), stored->integer("CAR_CHIUSO") == 1};
-    SideHistory unloads = {stored->number("QSCAR"), stored->integer("SCAR_CHIUSO") == 1};
-    db::Statement& movements =
-        statements["select M.QUANTITA, M.CHIUSURA_SER, C.MOVIMENTAQPRESENTE from MOVMAG M "
-                   "left join CAUMAG1 C on C.CODICE = M.CAUSALE "
-                   "where M.NUMEROSERIALE = :serial and C.MOVIMENTAQPRESENTE <> 0 order by M.DATA, M.ID"];
-    for (const db::Record& movement : movements.open(key))
-        (movement.number("MOVIMENTAQPRESENTE") > 0 ? loads : unloads).add(movement);
-    return {loads.now(), unloads.now(), firstAnomaly(loads, unloads)};
+/// The database compares texts without their trailing blanks.
+QString comparedForm(const QString& serial)
+{
+    qsizetype end = serial.size();
+    while (end > 0 && serial[end - 1] == u' ')
+        --end;
+    return serial.left(end);
 }
 
 constexpr char updateEveryColumn[] = R"(
@@ -159,6 +200,48 @@ void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
 {
     CalcolaSeriale(Seriale);
     ScriviSeriale(Seriale, Commit);
+}
+
+void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& listed,
+                                    const db::Params& params)
+{
+    if (serials.isEmpty())
+        return;
+    using namespace warehouse;
+    struct Read {
+        qint64 id; ///< Of the row of SERIALI read, should the serial have two.
+        StoredSerial stored;
+        std::vector<SerialMovement> movements;
+    };
+    std::unordered_map<QString, Read> read;
+    db::Statement& rows = statements_
+        ["select L.SERIALE, S.ID, S.QCAR, S.CAR_CHIUSO, S.QSCAR, S.SCAR_CHIUSO, M.QUANTITA, M.CHIUSURA_SER, "
+         "C.MOVIMENTAQPRESENTE from (" +
+         listed +
+         ") L join SERIALI S on S.SERIALE = L.SERIALE left join MOVMAG M on M.NUMEROSERIALE = L.SERIALE "
+         "left join CAUMAG1 C on C.CODICE = M.CAUSALE order by M.DATA, M.ID"];
+    for (rows.open(params); rows.next();) {
+        const qint64 id = rows.bigInteger(1);
+        Read& serial =
+            read.try_emplace(comparedForm(rows.text(0)), id, StoredSerial::of(rows, 2)).first->second;
+        if (serial.id == id && !rows.isNull(8) && rows.number(8) != 0)
+            serial.movements.push_back(SerialMovement::of(rows, 6));
+    }
+
+    QSet<QString> written;
+    for (const QString& serial : serials) {
+        const QString key = comparedForm(serial);
+        // What was read before is out of date once the serial is written.
+        if (written.contains(key)) {
+            AggiornaSeriale(serial, false);
+            continue;
+        }
+        written.insert(key);
+        const auto found = read.find(key);
+        values_ = found == read.end() ? SerialProgressives()
+                                      : progressivesOf(found->second.stored, found->second.movements);
+        ScriviSeriale(serial, false);
+    }
 }
 
 void TRicalcoloSer::CalcolaSeriale(const QString& Seriale)

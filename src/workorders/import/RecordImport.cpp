@@ -9,46 +9,74 @@ namespace {
 /// The one customer who sends these files.
 constexpr char customerCode[] = "0001";
 
-constexpr char findSize[] = "select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size";
-constexpr char findHideArticle[] = "select first 1 ID from ANAMAG where CODICE = :code";
+// Texts made once, since the statements are found by their text for every record.
+const QString findSize =
+    QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size");
+const QString findHideArticle = QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code");
 
-constexpr char findOrder[] =
-    "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate";
-constexpr char insertOrder[] = R"(
+const QString findOrder = QStringLiteral(
+    "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate");
+const QString insertOrder = QStringLiteral(R"(
     insert into ORDC (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, CODICECLIENTE, SCARICATO,
                       NUMEROORDINECLI, DATAORDINECLI)
     values (gen_id(IDORDCCOUNTER, 1), :line, :type, :today, :number, :barcode, :customer, 0, :orderNumber, :orderDate)
-    returning ID)";
-constexpr char insertOrderRow[] = R"(
+    returning ID)");
+const QString insertOrderRow = QStringLiteral(R"(
     insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, ESTENSIONECODICE, DESCRIZIONE, QUANTITAINCIFRE)
-    values (:id, :row, :code, :size, :description, :quantity))";
-constexpr char setOrderNote[] = "update ORDC set NOTE = :note where ID = :id";
+    values (:id, :row, :code, :size, :description, :quantity))");
+const QString setOrderNote = QStringLiteral("update ORDC set NOTE = :note where ID = :id");
 
-constexpr char findNote[] = R"(
+const QString findNote = QStringLiteral(R"(
     select first 1 ID from DDTCAR
-    where LINEA = :noteLine and DATADOCUMENTO = :orderDate and NDOCUMENTO = :orderNumber)";
-constexpr char insertNote[] = R"(
+    where LINEA = :noteLine and DATADOCUMENTO = :orderDate and NDOCUMENTO = :orderNumber)");
+const QString insertNote = QStringLiteral(R"(
     insert into DDTCAR (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, CODICEFORNITORE, SCARICATO)
     values (gen_id(IDDDTCARCOUNTER, 1), :noteLine, :type, :orderDate, :orderNumber, :supplier, 0)
-    returning ID)";
-constexpr char SQLSeriali[] = R"(
+    returning ID)");
+const QString SQLSeriali = QStringLiteral(R"(
     insert into SERIALI (ID, SERIALE, DATACREAZIONE, LINEACREAZIONE, IDDOCCREAZIONE, NRIGACREAZIONE, CODICEARTICOLO,
                          DATADOC, NUMERODOC, CODICEFORN, DESCRIZIONEARTICOLO, QUANTITA)
     values (gen_id(IDSERIALICOUNTER, 1), :serial, :today, :noteLine, :noteId, :row, :code,
-            :orderDate, :orderNumber, :supplier, :description, :quantity))";
-constexpr char insertNoteRow[] = R"(
+            :orderDate, :orderNumber, :supplier, :description, :quantity))");
+const QString insertNoteRow = QStringLiteral(R"(
     insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE, QUANTITAINCIFRE)
-    values (:noteId, :row, :code, :description, :unit, :serial, :quantity))";
-constexpr char insertLink[] = R"(
+    values (:noteId, :row, :code, :description, :unit, :serial, :quantity))");
+const QString insertLink = QStringLiteral(R"(
     insert into QJ_PELLI_ORDINI (ID, ID_ORDINE, SERIALE_PELLAME, CODICE_PELLAME, NUMEROBOLLACLI)
-    values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))";
+    values (gen_id(CODICEQJ_PELLI_ORDINICOUNTER, 1), :noteId, :serial, :code, :workOrder))");
+
+/// Sets the values of the first parameters, in their order.
+void fill(db::Params& params, std::initializer_list<db::Value> values)
+{
+    auto param = params.begin();
+    for (const db::Value& value : values)
+        (param++)->value = value;
+}
 
 } // namespace
 
 RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile)
     : context_(std::move(context)), transaction_(context_.session->IBTransaction1), order_(std::move(order)),
       mayCreateWorkOrders_(isNewFile && context_.history.withWorkOrders.contains(order_)),
-      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_))
+      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_)),
+      fileValues_{{"orderNumber", order_.number},
+                  {"orderDate", order_.date},
+                  {"today", today_},
+                  {"noteLine", text::storedForm(context_.settings.noteLine)},
+                  {"supplier", text::storedForm(context_.settings.hideSupplier)}},
+      orderValues_(withFileValues({{"number", {}},
+                                   {"barcode", {}},
+                                   {"line", text::storedForm(context_.settings.orderLine)},
+                                   {"type", text::storedForm(context_.settings.orderType)},
+                                   {"customer", customerCode}})),
+      hideValues_(withFileValues({{"noteId", {}},
+                                  {"row", {}},
+                                  {"code", {}},
+                                  {"description", {}},
+                                  {"unit", {}},
+                                  {"quantity", {}},
+                                  {"serial", {}},
+                                  {"workOrder", {}}}))
 {
 }
 
@@ -64,15 +92,11 @@ void RecordImport::write(const WorkOrderFile::Record& record)
 
 db::Params RecordImport::withFileValues(db::Params values) const
 {
-    values.insert(values.end(), {{"orderNumber", order_.number},
-                                 {"orderDate", order_.date},
-                                 {"today", today_},
-                                 {"noteLine", text::storedForm(context_.settings.noteLine)},
-                                 {"supplier", text::storedForm(context_.settings.hideSupplier)}});
+    values.insert(values.end(), fileValues_.begin(), fileValues_.end());
     return values;
 }
 
-std::optional<db::Value> RecordImport::tryInsert(const char* statement, const db::Params& values,
+std::optional<db::Value> RecordImport::tryInsert(const QString& statement, const db::Params& values,
                                                  const char* table, const QString& line,
                                                  const QString& heading)
 {
@@ -110,13 +134,8 @@ void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
         context_.history.withWorkOrders << order_;
     }
 
-    const auto id = tryInsert(insertOrder,
-                              withFileValues({{"line", text::storedForm(context_.settings.orderLine)},
-                                              {"type", text::storedForm(context_.settings.orderType)},
-                                              {"number", workOrder.number},
-                                              {"barcode", workOrder.barcode},
-                                              {"customer", customerCode}}),
-                              "ORDC", workOrder.line);
+    fill(orderValues_, {workOrder.number, workOrder.barcode});
+    const auto id = tryInsert(insertOrder, orderValues_, "ORDC", workOrder.line);
     if (!id)
         return;
     ++workOrdersCreated_;
@@ -129,16 +148,15 @@ void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
     int row = 0;
     qint64 total = 0;
     for (const auto& [size, quantity] : workOrder.quantities) {
-        const db::Params values = {{"id", orderId},        {"row", ++row},
-                                   {"code", article.code}, {"size", size},
-                                   {"quantity", quantity}, {"description", article.description}};
-        if (!tryInsert(insertOrderRow, values, "RIGHEORDC", workOrder.line))
+        fill(rowValues_, {orderId, ++row, article.code, size, quantity, article.description});
+        if (!tryInsert(insertOrderRow, rowValues_, "RIGHEORDC", workOrder.line))
             return;
         total += quantity;
     }
     const QString note =
         text::format("%s - %s - %d - <MODELLO: %s>", article.code, article.description, total, article.model);
-    statements_[setOrderNote].execute({{"id", orderId}, {"note", note}});
+    fill(noteValues_, {orderId, note});
+    statements_[setOrderNote].execute(noteValues_);
 }
 
 bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
@@ -161,14 +179,19 @@ bool RecordImport::ImportaDdtCarico(const HideRecord& hide)
 
 bool RecordImport::ensureHideArticle(const HideRecord& hide)
 {
-    if (statements_[findHideArticle].first({{"code", hide.code}}))
+    if (hideArticles_.contains(hide.code))
         return true;
+    if (statements_[findHideArticle].first({{"code", hide.code}})) {
+        hideArticles_.insert(hide.code);
+        return true;
+    }
     if (!context_.documents.CodificaInAnaMAg({.code = hide.code, .description = hide.description}, false)) {
         context_.log("ImportaAnamagDdtCarico Impossibile codificare articolo " + abridged(hide.line));
         return false;
     }
     transaction_.execute("update ANAMAG set FORNITORE = :supplier, UDM = :unit where CODICE = :code",
                          withFileValues({{"unit", hide.unit}, {"code", hide.code}}));
+    hideArticles_.insert(hide.code);
     return true;
 }
 
@@ -177,13 +200,8 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
     if (!ensureHideArticle(hide))
         return;
     const QString serial = newSerials_.next();
-    db::Params values = withFileValues({{"serial", serial},
-                                        {"noteId", noteId_},
-                                        {"row", noteRow_},
-                                        {"code", hide.code},
-                                        {"description", hide.description},
-                                        {"unit", hide.unit},
-                                        {"quantity", hide.quantity}});
+    db::Params& values = hideValues_;
+    fill(values, {noteId_, noteRow_, hide.code, hide.description, hide.unit, hide.quantity, serial});
     const bool isOnNote = tryInsert(SQLSeriali, values, "RIGHEDDTCAR", hide.line,
                                     "Errore interno durante la creazione del seriale:\r") &&
                           tryInsert(insertNoteRow, values, "RIGHEDDTCAR", hide.line);
@@ -192,7 +210,7 @@ void RecordImport::ImportaAnamagDdtCarico(const HideRecord& hide)
     serials_ << serial;
     ++noteRow_;
 
-    db::Value& workOrder = values.emplace_back(db::Param{"workOrder"}).value;
+    db::Value& workOrder = std::ranges::find(values, QString("workOrder"), &db::Param::name)->value;
     for (const QString& number : hide.workOrderNumbers) {
         workOrder = number;
         tryInsert(insertLink, values, "QJ_PELLI_ORDINI", hide.line);

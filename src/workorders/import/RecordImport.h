@@ -5,6 +5,8 @@
 #include "workorders/import/ImportHistory.h"
 #include "workorders/import/ImportSettings.h"
 
+#include <QSet>
+
 namespace torvi {
 
 /// Writes the records of one sound file into the company, on the session's transaction, which the caller
@@ -41,7 +43,7 @@ private:
     bool ensureHideArticle(const HideRecord& hide);
     /// What the statement returns; nothing when it fails, and then the heading goes before the error in the
     /// log.
-    std::optional<db::Value> tryInsert(const char* statement, const db::Params& values, const char* table,
+    std::optional<db::Value> tryInsert(const QString& statement, const db::Params& values, const char* table,
                                        const QString& line, const QString& heading = {});
     db::Params withFileValues(db::Params values) const;
 
@@ -53,10 +55,20 @@ private:
     QDate today_ = QDate::currentDate();
     bool mayCreateWorkOrders_;
     bool mayCreateNote_;
+    // What the statements that run for each record take, made once for the file: a record sets its own values
+    // in the order of the names.
+    const db::Params fileValues_;
+    db::Params orderValues_;
+    db::Params rowValues_{{"id", {}},   {"row", {}},      {"code", {}},
+                          {"size", {}}, {"quantity", {}}, {"description", {}}};
+    db::Params noteValues_{{"id", {}}, {"note", {}}};
+    db::Params hideValues_;
 
     int workOrdersCreated_ = 0;
     std::optional<int> noteId_;
     int noteRow_ = 1;
+    /// The hides' articles that the company is known to have: nothing in the file removes one.
+    QSet<QString> hideArticles_;
     QStringList serials_;
 };
 

@@ -180,6 +180,8 @@ WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& 
     WorkOrderFile file{.lastArticle = previousArticle};
     std::optional<Line> firstWorkOrder;
     const QStringList lines = text::storedForm(normalised).split("\r\n");
+    // At most a record a line, so the records are never copied as they grow.
+    file.records.reserve(lines.size());
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const Line line{index + 1, lines[index]};
         if (line.isOfType(u"0")) {
