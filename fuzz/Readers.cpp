@@ -38,7 +38,13 @@ QString fileWith(const QByteArray& input)
 
 void readWorkOrder(const QByteArray& input)
 {
-    readWorkOrderFile(NormalizzaFile(fromWindows1252(input)));
+    const ReceivedText received = decodeWorkOrderFile(input);
+    const QString normalised = NormalizzaFile(received.text);
+    readWorkOrderFile(normalised);
+    // The file as it is written back must read as what was read.
+    const QString back = decodeWorkOrderFile(writtenBack(input, normalised, received.isUtf8)).text;
+    if (NormalizzaFile(back) != normalised)
+        qFatal("A normalised file does not read back");
 }
 
 void readLayout(const QByteArray& input)

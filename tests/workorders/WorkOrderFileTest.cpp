@@ -18,6 +18,23 @@ TEST(WorkOrderFile, NormalisesQuotesAndLineEnds)
         EXPECT_EQ(NormalizzaFile(received), normalised) << received;
 }
 
+TEST(WorkOrderFile, ReadsBackAsItIsWrittenBackInItsOwnEncoding)
+{
+    for (const QByteArray& received : {QByteArray("a;Citt\xE0\r\n"),
+                                       QByteArray("\xEF\xBB\xBF"
+                                                  "a;Citt\xC3\xA0\r\n"),
+                                       QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                  "a\r\n")}) {
+        const ReceivedText text = decodeWorkOrderFile(received);
+        EXPECT_EQ(encodeAsReceived(text.text, text.isUtf8), received) << received.toStdString();
+    }
+    // In Windows-1252 a text may begin with what reads as the UTF-8 mark, and then it stays as it came.
+    const QByteArray ambiguous = "\"\xEF\xBB\xBF\r\n;0;Citt\xE0\"\r\n";
+    const QString normalised = NormalizzaFile(decodeWorkOrderFile(ambiguous).text);
+    EXPECT_EQ(writtenBack(ambiguous, normalised, false), ambiguous);
+    EXPECT_EQ(writtenBack("a\r", "a\r\n", false), "a\r\n");
+}
+
 TEST(WorkOrderFile, TakesAnArticlesNameFromTheMiddleOfItsDescription)
 {
     for (auto [written, name] : {std::pair<QString, QString>{"CODICE/ BORSA GRANDE /NERO", "BORSA GRANDE"},

@@ -125,7 +125,7 @@ std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& pa
         const ReceivedText received = decodeWorkOrderFile(read.received);
         const QString normalised = NormalizzaFile(received.text);
         read.file = readWorkOrderFile(normalised, lastArticle_);
-        read.normalised = encodeAsReceived(normalised, received.isUtf8);
+        read.normalised = writtenBack(read.received, normalised, received.isUtf8);
         checkUnits(read.file, context_.session->IBTransaction1);
     } catch (const Error& error) {
         throw Error(text::format("Il file \"%s\" non è stato importato.\r%s", path, messageOf(error)));

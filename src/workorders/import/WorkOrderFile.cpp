@@ -143,7 +143,9 @@ ReceivedText decodeWorkOrderFile(const QByteArray& received)
         throw Error("Il file contiene byte nulli: non è un file di testo");
     if (!received.startsWith(utf8Mark))
         return {text::fromWindows1252(received)};
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is gone already: a second one is the file's own text.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = utf8(QByteArrayView(received).sliced(qstrlen(utf8Mark)));
     if (utf8.hasError())
         throw Error("Il file si dichiara UTF-8 ma non lo è");
@@ -153,6 +155,14 @@ ReceivedText decodeWorkOrderFile(const QByteArray& received)
 QByteArray encodeAsReceived(const QString& text, bool isUtf8)
 {
     return isUtf8 ? utf8Mark + text.toUtf8() : text::toWindows1252(text);
+}
+
+QByteArray writtenBack(const QByteArray& received, const QString& normalised, bool isUtf8)
+{
+    QByteArray written = encodeAsReceived(normalised, isUtf8);
+    if (!isUtf8 && written.startsWith(utf8Mark))
+        return received;
+    return written;
 }
 
 QString abridged(const QString& text)

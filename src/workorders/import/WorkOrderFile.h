@@ -66,6 +66,9 @@ struct ReceivedText {
 ReceivedText decodeWorkOrderFile(const QByteArray& received);
 /// In the encoding that the file came in.
 QByteArray encodeAsReceived(const QString& text, bool isUtf8);
+/// What the file becomes once normalised: its text in the encoding that it came in, unless that would read
+/// otherwise (a text of Windows-1252 that begins with the bytes of the UTF-8 mark), and then as it came.
+QByteArray writtenBack(const QByteArray& received, const QString& normalised, bool isUtf8);
 
 /// A record or a value as the log quotes it: a long one is cut, and says how long it was, so that one field
 /// of megabytes cannot fill the window.
