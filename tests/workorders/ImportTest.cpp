@@ -103,6 +103,8 @@ TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
          {std::pair<QString, QString>{soundLines + workOrder("2", "1,5"), "Riga 6: la quantità \"1,5\""},
           {soundLines + workOrder("2", "1;1"), "non ha una taglia per la quantità del campo 16"},
           {soundLines + hide("P", "molta"), "\"molta\" della pelle"},
+          {soundLines + workOrder("2", "-3"), "Riga 6: la quantità \"-3\" del campo 15 è negativa"},
+          {soundLines + hide("P", "-0,5"), "Riga 6: la quantità \"-0,5\" della pelle è negativa"},
           {soundLines + hide("\"P", "1"), "virgolette"},
           {soundLines + record("1", {{8, "R"}, {13, "PIEDI"}, {14, "1"}}), "\"PIEDI\" della pelle R"},
           {record("4", {{4, "31/02/2026"}}) + soundLines, "\"31/02/2026\" non è valida"},

@@ -84,6 +84,8 @@ WorkOrderRecord readWorkOrder(const Line& line, const ArticleRecord& article)
         if (!quantity)
             line.fail(text::format("la quantità \"%s\" del campo %d non è un numero intero",
                                    abridged(written), field));
+        if (*quantity < 0)
+            line.fail(text::format("la quantità \"%s\" del campo %d è negativa", abridged(written), field));
         const QString size = article.sizes.value(field - firstSizeField);
         if (size.isEmpty())
             line.fail(text::format("l'articolo non ha una taglia per la quantità del campo %d", field));
@@ -98,6 +100,8 @@ HideRecord readHide(const Line& line)
     const auto quantity = text::parseNumber(QString(written).replace(u'.', u','));
     if (!quantity)
         line.fail(text::format("la quantità \"%s\" della pelle non è un numero", abridged(written)));
+    if (*quantity < 0)
+        line.fail(text::format("la quantità \"%s\" della pelle è negativa", abridged(written)));
     return {.line = line.content,
             .code = line.EstraiCampoRecord(codeField).trimmed(),
             .description = line.EstraiCampoRecord(descriptionField).left(descriptionLength),
