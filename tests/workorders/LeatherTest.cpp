@@ -24,6 +24,16 @@ protected:
         return names;
     }
 
+    static QStringList residuals(QWidget* remnants)
+    {
+        const QAbstractItemModel* model = child<QAbstractItemView>(remnants, "GridAnteprima")->model();
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Residuo");
+        QStringList typed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            typed << model->index(row, 3).data().toString();
+        return typed;
+    }
+
     /// As another station would.
     void unloadElsewhere(const QString& serial, const db::Value& note)
     {
@@ -45,17 +55,21 @@ TEST_F(Leather, CollectsResidualsAndUnloadsEachHideOnce)
         EXPECT_EQ(textOf(remnants, "LabelDDTNumero") + " " + textOf(remnants, "LabelDDTData"),
                   "4711 15/01/2026");
         scan(remnants, "PL000009");
-        for (const char* refused : {"-1", "1.000,5", ""})
+        for (const char* refused : {"-1", "1.000,5", "", "2,41"})
             giveResidual(remnants, "PL000001", refused);
-        EXPECT_THAT(user.read(), ElementsAre("Bolla di lavorazione non trovata", "Seriale non trovato",
-                                             "Quantità non valida", "Quantità non valida"));
+        EXPECT_THAT(
+            user.read(),
+            ElementsAre("Bolla di lavorazione non trovata", "Seriale non trovato", "Quantità non valida",
+                        "Quantità non valida",
+                        "La quantità residua 2,41 supera la quantità della pelle PL000001, che è di 2,4 MQ"));
 
         giveResidual(remnants, "PL000001", "1");
         giveResidual(remnants, "PL000002", "1");
         press(remnants, Qt::Key_Escape);
-        giveResidual(remnants, "PL000001", "3");
-        EXPECT_EQ(textOf(remnants, "LabelQtaSfrido"), "Quantità sfrido: 3");
+        giveResidual(remnants, "PL000001", "2,4");
+        EXPECT_EQ(textOf(remnants, "LabelQtaSfrido"), "Quantità sfrido: 2,4");
         EXPECT_THAT(colours(remnants), ElementsAre("green", "green", "-", "-"));
+        EXPECT_THAT(residuals(remnants), ElementsAre("2,4", "1", "", ""));
         giveResidual(remnants, "PL000003", "1");
         user.willAnswer(ui::Answer::No);
         click(remnants, "ButtonSettaZeroNoPelle");
@@ -74,7 +88,7 @@ TEST_F(Leather, CollectsResidualsAndUnloadsEachHideOnce)
         EXPECT_THAT(user.read(), ElementsAre("Completato", "Seriale PL000001 già scaricato"));
     });
     EXPECT_THAT(rowsOnLine("SCAPEL", "NRIGA, SERIALE, QUANTITAINCIFRE"),
-                ElementsAre("1|PL000003|null", "1|PL000002|0,95", "2|PL000001|-0,6", "3|PL000004|5"));
+                ElementsAre("1|PL000003|null", "1|PL000002|0,95", "2|PL000001|0", "3|PL000004|5"));
 }
 
 TEST_F(Leather, UnloadsSingleHidesAtOnceAndLeavesNoEmptyNote)
@@ -139,7 +153,8 @@ TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
     atRemnantStation(station, [this](QWidget* remnants) {
         click(remnants, "CheckPelleSingola");
         scan(remnants, "%BL00001001");
-        giveResidual(remnants, "PL000001", "3"); // more than came in: it was measured badly on arrival
+        user.willType("3"); // more than came in: asked again
+        giveResidual(remnants, "PL000001", "2,4");
     });
     issueReturn(station, "PL000001");
     atRemnantStation(station, [this](QWidget* remnants) {
@@ -151,9 +166,10 @@ TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
     });
     issueReturn(station, "%BL00001003");
     issueReturn(station, "%BL00001003");
-    EXPECT_THAT(user.read(), ElementsAre("Scarico pelle completato", "DDT reso creato", "Completato",
-                                         "Procedo allo scarico pelli consumate?", "Scarico pelli completato",
-                                         "DDT reso creato", "Nessun articolo trovato"));
+    EXPECT_THAT(user.read(),
+                ElementsAre(HasText("residua 3 supera"), "Scarico pelle completato", "DDT reso creato",
+                            "Completato", "Procedo allo scarico pelli consumate?", "Scarico pelli completato",
+                            "DDT reso creato", "Nessun articolo trovato"));
 
     const QString received = "select SERIALE, QUANTITAINCIFRE from RIGHEDDTCAR order by SERIALE";
     const QString consumedAndReturned =
@@ -163,6 +179,23 @@ TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
     EXPECT_THAT(rows("select SERIALE from SERIALI where QCAR <> QSCAR"), IsEmpty());
     EXPECT_THAT(rows("select distinct QUANTITAPRESENTE from PROGMAG where ESTENSIONE is null"),
                 ElementsAre("0"));
+}
+
+TEST_F(Leather, AsksBeforeDroppingTypedResidualsOnClose)
+{
+    atRemnantStation(station, [this](QWidget* remnants) {
+        scan(remnants, "%BL00001001");
+        giveResidual(remnants, "PL000002", "0,5");
+        user.willAnswer(ui::Answer::No);
+        click(remnants, "ButtonChiudi");
+        EXPECT_TRUE(remnants->isVisible());
+        EXPECT_THAT(residuals(remnants), ElementsAre("", "0,5", "", ""));
+        takePicture(remnants, "remnants");
+        user.willAnswer(ui::Answer::Yes);
+    });
+    EXPECT_THAT(user.read(), ElementsAre(HasText("residui inseriti e non ancora scaricati"),
+                                         HasText("residui inseriti e non ancora scaricati")));
+    EXPECT_THAT(rowsOnLine("SCAPEL", "SERIALE"), IsEmpty());
 }
 
 TEST_F(Leather, SettingsAreSavedOnAnyCloseAndCountAtOnce)

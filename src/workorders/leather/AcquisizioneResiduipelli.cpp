@@ -14,22 +14,27 @@
 namespace torvi {
 namespace {
 
-constexpr const char* columnTitles[] = {"Articolo", "Seriale", "Descrizione"};
+constexpr const char* columnTitles[] = {"Articolo", "Seriale", "Descrizione", "Residuo"};
 constexpr int serialColumn = 1;
+/// Shown beside the note's own columns: what the operator has typed for the hide.
+constexpr int residualColumn = 3;
 
 std::optional<QString> askResidual(const QString& title)
 {
     return ui::ask({.title = title, .label = "Inserire la quantità residua:"});
 }
 
-/// Asks until the answer is a quantity, or the operator cancels.
-std::optional<double> insistOnResidual()
+/// Asks until the answer is a quantity that the hide can have left, or the operator cancels.
+std::optional<double> insistOnResidual(const db::Record& hide)
 {
     while (const auto answer = askResidual("Scarico pelle consumata")) {
-        if (const auto residual = leather::parseResidual(*answer))
+        const auto residual = leather::parseResidual(*answer);
+        const auto beyond = residual ? leather::residualBeyondHide(hide, *residual) : std::nullopt;
+        if (residual && !beyond)
             return residual;
-        ui::warn(answer->isEmpty() ? "Inserire una quantità residua"
-                                   : "Inserire una quantità residua valida");
+        ui::warn(beyond              ? *beyond
+                 : answer->isEmpty() ? "Inserire una quantità residua"
+                                     : "Inserire una quantità residua valida");
     }
     return std::nullopt;
 }
@@ -40,24 +45,46 @@ class TAcquisizioneResiduipelliForm::PreviewModel : public db::DatasetModel {
 public:
     explicit PreviewModel(const std::optional<Remnants>& remnants) : remnants_(remnants) {}
 
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        const int fields = DatasetModel::columnCount(parent);
+        return fields == residualColumn ? fields + 1 : fields;
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole)
+            return colour(index, role);
+        if (index.column() != residualColumn)
             return DatasetModel::data(index, role);
-        const QString serial = index.siblingAtColumn(serialColumn).data().toString();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        const auto residual = remnants_ ? remnants_->residualOf(serialOf(index)) : std::nullopt;
+        return role == Qt::DisplayRole && residual ? text::number(*residual) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount())
+            return QString(columnTitles[section]);
+        return DatasetModel::headerData(section, orientation, role);
+    }
+
+private:
+    QVariant colour(const QModelIndex& index, int role) const
+    {
+        const QString serial = serialOf(index);
         const bool unloaded = remnants_ && remnants_->wasUnloaded(serial);
         if (!unloaded && !(remnants_ && remnants_->ContienePelle(serial)))
             return {};
         return QColor(role == Qt::ForegroundRole ? Qt::black : unloaded ? Qt::yellow : Qt::green);
     }
 
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    static QString serialOf(const QModelIndex& index)
     {
-        const QVariant fieldName = DatasetModel::headerData(section, orientation, role);
-        return fieldName.isValid() ? QString(columnTitles[section]) : fieldName;
+        return index.siblingAtColumn(serialColumn).data().toString();
     }
 
-private:
     const std::optional<Remnants>& remnants_;
 };
 
@@ -70,7 +97,11 @@ TAcquisizioneResiduipelliForm::TAcquisizioneResiduipelliForm(QWidget* owner, Ses
     GridAnteprima->setDataset(&QueryAnteprima);
     GridAnteprima->setFocusPolicy(Qt::TabFocus); // a click leaves the scanner in its field
     GridAnteprima->horizontalHeader()->setDefaultSectionSize(160);
-    GridAnteprima->horizontalHeader()->setStretchLastSection(true);
+    // The description takes what is left, so that the residuals stay beside the hides.
+    connect(GridAnteprima->model(), &QAbstractItemModel::modelReset, GridAnteprima, [this] {
+        if (GridAnteprima->model()->columnCount() > residualColumn)
+            GridAnteprima->horizontalHeader()->setSectionResizeMode(residualColumn - 1, QHeaderView::Stretch);
+    });
     ui::setBold(LabelQtaSfrido, 1.2);
 
     ui::onClick(CheckPelleSingola, [this] { CheckPelleSingolaClick(); });
@@ -101,6 +132,13 @@ void TAcquisizioneResiduipelliForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         Dialog::keyPressEvent(event);
+}
+
+bool TAcquisizioneResiduipelliForm::mayClose(ui::Answer)
+{
+    return !remnants_ || !remnants_->hasResidualsToUnload() ||
+           ui::confirm("Ci sono residui inseriti e non ancora scaricati: chiudendo andranno persi.\r\n"
+                       "Chiudere comunque?");
 }
 
 void TAcquisizioneResiduipelliForm::processCode(const QString& code)
@@ -134,6 +172,8 @@ void TAcquisizioneResiduipelliForm::ElaboraSeriale(const QString& serial)
     const auto residual = leather::parseResidual(answer);
     if (!residual)
         return ui::showMessage("Quantità non valida");
+    if (const auto beyond = leather::residualBeyondHide(*hide, *residual))
+        return ui::showMessage(*beyond);
     remnants_->InserisciPelle(*hide, *residual);
     showHide(*hide);
     ControllaPelli();
@@ -146,7 +186,7 @@ void TAcquisizioneResiduipelliForm::ElaboraSeriale2(const QString& serial)
     const auto hide = remnants_->findHide(serial);
     if (!hide)
         return ui::warn(text::format("Seriale %s non trovato", serial));
-    const auto residual = insistOnResidual();
+    const auto residual = insistOnResidual(*hide);
     if (!residual || !remnants_->unloadSingle(*hide, *residual))
         return;
     showHide(*hide);

@@ -20,6 +20,8 @@ private:
 
     QWidget* notePanel();
     void keyPressEvent(QKeyEvent* event) override;
+    /// Residuals typed and not unloaded are lost with the window, so the operator is asked first.
+    bool mayClose(ui::Answer) override;
 
     void processCode(const QString& code);
     void Elabora(const QString& code);

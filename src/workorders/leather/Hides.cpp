@@ -2,11 +2,14 @@
 
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
+#include "session/helpers/Numbers.h"
 
 namespace torvi::leather {
 namespace {
 
 constexpr QStringView tagStart = u"<SFRIDO:";
+/// Enough to keep every typed decimal, and to drop the noise of a binary subtraction.
+constexpr int quantityDecimals = 8;
 
 } // namespace
 
@@ -52,6 +55,17 @@ std::optional<double> parseResidual(QString text)
 {
     const auto residual = text::parseNumber(text.replace(u'.', u','));
     return residual && *residual >= 0 ? residual : std::nullopt;
+}
+
+std::optional<QString> residualBeyondHide(const db::Record& hide, double residual)
+{
+    const double received = hide.number("QUANTITAINCIFRE");
+    if (Arrotonda(quantityDecimals, received - residual) >= 0)
+        return std::nullopt;
+    return text::format("La quantità residua %s supera la quantità della pelle %s, che è di %s %s",
+                        text::number(residual), hide.text("SERIALE"), text::number(received),
+                        hide.text("UDM"))
+        .trimmed();
 }
 
 } // namespace torvi::leather

@@ -19,5 +19,8 @@ std::optional<double> residualInNote(const QString& note);
 
 /// With a decimal comma or point. Nothing for a text that is not a number, or is a negative one.
 std::optional<double> parseResidual(QString text);
+/// What to tell the operator when more is said to be left of the hide, a row of its incoming note, than it
+/// ever had; nothing when the residual fits.
+std::optional<QString> residualBeyondHide(const db::Record& hide, double residual);
 
 } // namespace torvi::leather

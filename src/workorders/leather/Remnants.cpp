@@ -16,8 +16,12 @@ constexpr char hideColumns[] =
 /// Enough to keep every typed decimal, and to drop the noise of a binary subtraction.
 constexpr int quantityDecimals = 8;
 
+/// No more can be left of a hide than it had: the unload would be negative, and the return note would send
+/// back leather that the customer never sent.
 TPelliRecord withResidual(const db::Record& hide, double residual)
 {
+    if (const auto beyond = leather::residualBeyondHide(hide, residual))
+        throw Error(*beyond);
     return {.serial = hide.text("SERIALE"),
             .residual = residual,
             .consumed = Arrotonda(quantityDecimals, hide.number("QUANTITAINCIFRE") - residual),

@@ -10,7 +10,7 @@ namespace torvi {
 struct TPelliRecord {
     QString serial;
     double residual = 0;
-    double consumed = 0; ///< Negative when more is left than was received.
+    double consumed = 0;
     QString code, extension, unit, description;
 };
 
@@ -38,7 +38,13 @@ public:
 
     bool ContienePelle(const QString& serial) const { return residualOf(serial).has_value(); }
     std::optional<double> residualOf(const QString& serial) const;
-    /// At the end of the list, in place of the hide's earlier entry.
+    /// Residuals that were typed and are not unloaded yet.
+    bool hasResidualsToUnload() const
+    {
+        return std::ranges::any_of(hides_,
+                                   [this](const TPelliRecord& hide) { return !wasUnloaded(hide.serial); });
+    }
+    /// At the end of the list, in place of the hide's earlier entry. Throws for a residual beyond the hide.
     void InserisciPelle(const db::Record& hide, double residual);
     /// Gives residual 0 to the pending rows whose article is classified 'NO PELLE'.
     void zeroNonLeather();
