@@ -102,6 +102,8 @@ TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
     for (const auto& [lines, fault] :
          {std::pair<QString, QString>{soundLines + workOrder("2", "1,5"), "Riga 6: la quantità \"1,5\""},
           {soundLines + workOrder("2", "1;1"), "non ha una taglia per la quantità del campo 16"},
+          {soundLines + hide("P", "2") + workOrder("1 ", "3"),
+           "Riga 7: la bolla di lavoro %1  è già alla riga 4"},
           {soundLines + hide("P", "molta"), "\"molta\" della pelle"},
           {soundLines + hide("\"P", "1"), "virgolette"},
           {soundLines + record("1", {{8, "R"}, {13, "PIEDI"}, {14, "1"}}), "\"PIEDI\" della pelle R"},
