@@ -272,6 +272,15 @@ TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
     receive("c.txt", workOrder("3", "1") + hide("P", "3"));
     runImport(openImport());
     EXPECT_EQ(counts(), "2|2|2|2");
+
+    // Sent again with one more, it makes only that one.
+    receive("d.txt", workOrder("1", "2") + workOrder("2", "1") + workOrder("5", "1"));
+    EXPECT_THAT(
+        runImport(window),
+        IsSupersetOf<QString>({"Bolla di lavoro 1 (%1) dell'ordine cliente 77 02/03/2026 già importata",
+                               "Bolla di lavoro 2 (%2) dell'ordine cliente 77 02/03/2026 già importata"}));
+    EXPECT_THAT(rows("select TIPORICHIESTA from ORDC order by ID"), ElementsAre("%1", "%2", "%5"));
+    EXPECT_EQ(counts(), "3|2|2|2");
 }
 
 TEST_F(Import, ALineTypedWithAnApostropheIsTheSameInTheNextWindow)
