@@ -256,7 +256,9 @@ TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
 {
     installation.write("ordini/acquisiti/A.TXT", "un altro");
     receive("a.txt", soundLines);
-    EXPECT_THAT(runImport(window), Contains(HasText("Impossibile spostare il file")));
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("Impossibile spostare il file")), Not(Contains("Import completato")),
+                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
     EXPECT_EQ(files::read("ordini/acquisiti/A.TXT"), "un altro");
 
     receive("copia.txt", soundLines);

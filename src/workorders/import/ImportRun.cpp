@@ -192,9 +192,15 @@ void ImportRun::file(const QString& path, const ReadFile& read)
         return;
     const QString target = files::join(context_.settings.acquiredFolder, files::nameOf(path));
     if (TFile::Exists(target))
-        context_.log(text::format("Impossibile spostare il file %s: esiste già %s", path, target));
+        cannotFile(text::format("Impossibile spostare il file %s: esiste già %s", path, target));
     else if (!TFile::Move(path, target))
-        context_.log(text::format("Impossibile spostare il file %s in %s", path, target));
+        cannotFile(text::format("Impossibile spostare il file %s in %s", path, target));
+}
+
+void ImportRun::cannotFile(const QString& line)
+{
+    ++filesLeft_;
+    context_.log(line);
 }
 
 void ImportRun::leave(const QString& path, const QString& reason)

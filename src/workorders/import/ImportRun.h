@@ -38,6 +38,8 @@ private:
     QStringList loadStock(const std::vector<int>& notes);
     void file(const QString& path, const ReadFile& read);
     void leave(const QString& path, const QString& reason);
+    /// A file that is imported but stays in the work folder.
+    void cannotFile(const QString& line);
     void printLabels();
 
     RecordImport::Context context_;
