@@ -119,6 +119,20 @@ bool TFile::IsInUse(const QString& Percorso)
     return ::fcntl(file.handle(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
 }
 
+bool TFile::IsBeingWritten(const QString& Percorso)
+{
+    QFile file(files::resolve(Percorso));
+    if (!file.open(QFile::ReadOnly))
+        return false;
+    // A read lease is refused while anybody has the file open for writing. One that opens it for writing
+    // during ours waits for the lease to end, which it does at once.
+    ::fcntl(file.handle(), F_SETSIG, SIGURG);
+    if (::fcntl(file.handle(), F_SETLEASE, F_RDLCK) != 0)
+        return errno == EAGAIN;
+    ::fcntl(file.handle(), F_SETLEASE, F_UNLCK);
+    return false;
+}
+
 bool TDirectory::Exists(const QString& Percorso)
 {
     return QFileInfo(files::resolve(Percorso)).isDir();
@@ -214,10 +228,10 @@ void writeAtomically(const QString& path, const QByteArray& content)
         failWriting(path);
 }
 
-bool writeNew(const QString& path, const QByteArray& content)
+bool writeNew(const QString& path, const QByteArray& content, const QDateTime& modified)
 {
     Draft draft(resolve(path), Draft::Existing::Keep);
-    if (draft.write(content) && draft.publish())
+    if (draft.write(content) && draft.publish(modified))
         return true;
     if (draft.nameTaken())
         return false;
