@@ -23,8 +23,8 @@ struct TFile {
     [[nodiscard]] static bool Rename(const QString& Percorso, const QString& NuovoNome);
     /// Somebody has the file open or locked.
     static bool IsInUse(const QString& Percorso);
-    /// Somebody has the file open for writing. False where that cannot be told: a folder without leases, or a
-    /// file that is another user's.
+    /// Somebody has the file open for writing. False where that cannot be told: a network folder, or a file
+    /// that is another user's.
     static bool IsBeingWritten(const QString& Percorso);
 };
 
