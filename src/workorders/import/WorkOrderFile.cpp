@@ -215,9 +215,10 @@ WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& 
             const QString barcode = line.EstraiCampoRecord(barcodeField);
             if (barcode.isEmpty())
                 continue;
-            if (const qsizetype first = workOrderLines.value(workOrderKey(barcode)))
+            const QString key = workOrderKey(barcode);
+            if (const qsizetype first = workOrderLines.value(key))
                 line.fail(text::format("la bolla di lavoro %s è già alla riga %d", abridged(barcode), first));
-            workOrderLines.insert(workOrderKey(barcode), line.number);
+            workOrderLines.insert(key, line.number);
             file.records.emplace_back(readWorkOrder(line, file.lastArticle));
         }
     }
