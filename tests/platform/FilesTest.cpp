@@ -124,13 +124,20 @@ TEST_F(Files, AFolderTakesNamesLiterally)
     EXPECT_THAT(TDirectory::GetFiles(folder.path(), "?B*.DXF"), ElementsAre("Ab.dxf"));
 }
 
-TEST_F(Files, InUseWhileSomebodyHasItOpen)
+TEST_F(Files, InUseWhileOpenAndBeingWrittenWhileOpenForWriting)
 {
     QFile file(installation.write("a.xls"));
     EXPECT_FALSE(TFile::IsInUse(file.fileName()));
     EXPECT_FALSE(TFile::IsInUse("missing"));
     ASSERT_TRUE(file.open(QFile::ReadOnly));
     EXPECT_TRUE(TFile::IsInUse(file.fileName()));
+    EXPECT_FALSE(TFile::IsBeingWritten(file.fileName()));
+    QFile writer(file.fileName());
+    ASSERT_TRUE(writer.open(QFile::Append));
+    EXPECT_TRUE(TFile::IsBeingWritten(file.fileName()));
+    writer.close();
+    EXPECT_FALSE(TFile::IsBeingWritten(file.fileName()));
+    EXPECT_FALSE(TFile::IsBeingWritten("missing"));
 }
 
 TEST_F(Files, AnIniFileKeepsWhatItDoesNotChange)

@@ -1,34 +1,82 @@
 #include "SystemTest.h"
 #include "platform/files/Files.h"
 #include "platform/text/Format.h"
+#include "session/locks/Semaphores.h"
 #include "support/Widgets.h"
+#include "workorders/import/ImportClaim.h"
 
+#include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <list>
 
 namespace torvi::test {
 namespace {
 
-/// Customer order `number` of 2 March 2026: work orders of 1, 2 and 3 pairs of the article, and hides of 2,5
-/// square metres, each for one work order.
-QByteArray customerFile(int number, int workOrders, int hides, const QString& article = "ART",
-                        const QString& hideArticle = "PELLE")
+/// Work orders `first` to `last` of customer order `number` of 2 March 2026, of 1, 2 and 3 pairs of the last
+/// article before them.
+QByteArray workOrderLines(int number, int first, int last)
 {
-    QString lines = text::format("intestazione\r\n;0;;;;;;%s;X/Borsa/NERO;M1;;;;;37;38;39\r\n", article);
-    for (int workOrder = 1; workOrder <= workOrders; ++workOrder)
+    QString lines;
+    for (int workOrder = first; workOrder <= last; ++workOrder)
         lines += text::format(";4;%d;02/03/2026;;;;;;;%d;%%O%dN%d;;;1;2;3\r\n", number, workOrder, number,
                               workOrder);
-    for (int hide = 1; hide <= hides; ++hide)
+    return lines.toLatin1();
+}
+
+/// Hides of 2,5 square metres, each for the work order of its own number.
+QByteArray hideLines(int number, int first, int last, const QString& hideArticle = "PELLE")
+{
+    QString lines;
+    for (int hide = first; hide <= last; ++hide)
         lines += text::format(";1;%d;02/03/2026;;;;%s;Vitello;;;;MQ;2,5%s%d\r\n", number, hideArticle,
                               QString(31, u';'), hide);
     return lines.toLatin1();
 }
 
+/// Customer order `number`, with one article.
+QByteArray customerFile(int number, int workOrders, int hides, const QString& article = "ART",
+                        const QString& hideArticle = "PELLE")
+{
+    return text::format("intestazione\r\n;0;;;;;;%s;X/Borsa/NERO;M1;;;;;37;38;39\r\n", article).toLatin1() +
+           workOrderLines(number, 1, workOrders) + hideLines(number, 1, hides, hideArticle);
+}
+
+enum class Victim { Host, Server };
+
+struct Moment {
+    const char* table;
+    const char* when; ///< Of the row that the trigger sees.
+    bool isCommitted; ///< The file's rows are, when the fault strikes.
+};
+
 class Imports : public SystemTest {
 protected:
+    /// Presses "Acquisisci" in a host whose import hangs from the first row that matches for as long as the
+    /// port is open and nobody answers on it, and calls `meanwhile` while it hangs.
+    void stallImport(const Moment& moment, const std::function<void(Host& host, QTcpServer& port)>& meanwhile)
+    {
+        QTcpServer silence;
+        ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+        db::Transaction transaction(otherWorkstation());
+        transaction.execute(text::format("create trigger STALL for %s after insert as begin "
+                                         "if (%s) then execute statement 'commit' on external "
+                                         "'127.0.0.1/%d:nothing'; when any do exit; end",
+                                         moment.table, moment.when, silence.serverPort()));
+        transaction.commit();
+        Host host = start("Import.Acquires");
+        ASSERT_TRUE(host.pauses());
+        host.resume();
+        ASSERT_TRUE(silence.waitForNewConnection(120'000));
+        meanwhile(host, silence);
+    }
+
     Imports() { TDirectory::DeleteContents("ordini/lavoro"); }
 
     /// Work orders, their rows, incoming notes, their rows, serials, links of hides to work orders, stock
@@ -140,33 +188,13 @@ TEST_F(Imports, TwoWorkstationsWithOrdersOfTheSameNewArticlesCreateEachArticleOn
     EXPECT_THAT(TDirectory::GetFiles("copia/lavoro"), IsEmpty());
 }
 
-enum class Victim { Host, Server };
-
-struct Moment {
-    const char* table;
-    const char* when; ///< Of the row that the trigger sees.
-    bool isCommitted; ///< The file's rows are, when the fault strikes.
-};
-
 void PrintTo(const std::tuple<Victim, Moment>& fault, std::ostream* out)
 {
     *out << (std::get<Victim>(fault) == Victim::Host ? "host" : "server") << " at "
          << std::get<Moment>(fault).table;
 }
 
-class Fault : public Imports, public testing::WithParamInterface<std::tuple<Victim, Moment>> {
-protected:
-    /// From the first row that matches, the import hangs for as long as nobody answers on the port.
-    void stallOn(const Moment& moment, quint16 port)
-    {
-        db::Transaction transaction(otherWorkstation());
-        transaction.execute(text::format("create trigger STALL for %s after insert as begin "
-                                         "if (%s) then execute statement 'commit' on external "
-                                         "'127.0.0.1/%d:nothing'; when any do exit; end",
-                                         moment.table, moment.when, port));
-        transaction.commit();
-    }
-};
+class Fault : public Imports, public testing::WithParamInterface<std::tuple<Victim, Moment>> {};
 
 TEST_P(Fault, LeavesTheFileWholeOrUntouchedAndTheNextRunMakesItWhole)
 {
@@ -177,14 +205,7 @@ TEST_P(Fault, LeavesTheFileWholeOrUntouchedAndTheNextRunMakesItWhole)
     const QString before = tally();
     const QString whole =
         text::format("%d|%d|1|%d|%d|%d|%d|250", workOrders, 3 * workOrders, hides, hides, hides, hides);
-    {
-        QTcpServer silence;
-        ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
-        stallOn(moment, silence.serverPort());
-        Host host = start("Import.Acquires");
-        ASSERT_TRUE(host.pauses());
-        host.resume();
-        ASSERT_TRUE(silence.waitForNewConnection(120'000));
+    stallImport(moment, [&](Host& host, QTcpServer&) {
         if (victim == Victim::Host) {
             host.kill();
         } else {
@@ -197,7 +218,8 @@ TEST_P(Fault, LeavesTheFileWholeOrUntouchedAndTheNextRunMakesItWhole)
             host.resume();
             ASSERT_TRUE(host.finishes());
         }
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
     // The server undoes the killed host's work when it notices that the host is gone.
     db::Transaction waiting(otherWorkstation(), db::mask::readCommittedNoWait);
     ASSERT_TRUE(eventually([&] {
@@ -226,6 +248,133 @@ INSTANTIATE_TEST_SUITE_P(, Fault,
                                           testing::Values(Moment{"ORDC", "new.NDOCUMENTO = '300'", false},
                                                           Moment{"RIGHEDDTCAR", "new.NRIGA = 50", false},
                                                           Moment{"MOVMAG", "1 = 1", true})));
+
+void PrintTo(const Moment& moment, std::ostream* out)
+{
+    *out << moment.table;
+}
+
+class Grows : public Imports, public testing::WithParamInterface<Moment> {};
+
+// The customer's program goes on writing the file while a workstation imports it: as its work orders are
+// written, just before the commit, or after it, while the stock is loaded.
+TEST_P(Grows, AFileIsImportedAndFiledOnlyAsItStandsAtTheCommit)
+{
+    const Moment moment = GetParam();
+    const QByteArray content = customerFile(77, 1'500, 100);
+    const QByteArray added = workOrderLines(77, 1'501, 1'510) + hideLines(77, 101, 105);
+    const QString path = installation.write("ordini/lavoro/ordine-77.txt", content);
+    const QString before = tally();
+    QString said;
+    stallImport(moment, [&](Host& host, QTcpServer& silence) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::Append));
+        ASSERT_EQ(file.write(added), added.size());
+        file.close();
+        silence.nextPendingConnection()->abort();
+        silence.close();
+        ASSERT_TRUE(host.pauses());
+        said = host.output();
+        host.resume();
+        ASSERT_TRUE(host.finishes());
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    sql("drop trigger STALL");
+    EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("Import completato")));
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("Import non completato: 1 file restano"));
+    EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("Box:")));
+    EXPECT_TRUE(files::read(path) == content + added);
+
+    if (moment.isCommitted) {
+        // Too late to undo: the operator is told, and the file that has grown stays as it is.
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr("è cambiato subito dopo il suo import"));
+        EXPECT_EQ(growth(before), "1500|4500|1|100|100|100|100|250");
+        EXPECT_TRUE(files::read("ordini/acquisiti/ordine-77.txt") == content);
+        return;
+    }
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("è cambiato mentre veniva importato"));
+    EXPECT_EQ(growth(before), "0|0|0|0|0|0|0|0");
+    const QString next = importOnce();
+    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Import completato"));
+    EXPECT_EQ(growth(before), "1510|4530|1|105|105|105|105|262.5");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_TRUE(files::read("ordini/acquisiti/ordine-77.txt") == content + added);
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Grows,
+                         testing::Values(Moment{"ORDC", "new.NDOCUMENTO = '300'", false},
+                                         Moment{"RIGHEDDTCAR", "new.NRIGA = 100", false},
+                                         Moment{"MOVMAG", "1 = 1", true}),
+                         [](const auto& moment) { return std::string(moment.param.table); });
+
+TEST_F(Imports, AFileThatAnotherProgramIsStillWritingIsLeftUntilItIsWhole)
+{
+    const QByteArray content = customerFile(77, 1'500, 100);
+    const QByteArray added = workOrderLines(77, 1'501, 1'510) + hideLines(77, 101, 105);
+    QFile writer(installation.write("ordini/lavoro/ordine-77.txt", content));
+    ASSERT_TRUE(writer.open(QFile::Append));
+    const QString before = tally();
+    const QString said = importOnce();
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("un altro programma lo sta ancora scrivendo"));
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("Import non completato: 1 file restano"));
+    EXPECT_EQ(growth(before), "0|0|0|0|0|0|0|0");
+
+    ASSERT_EQ(writer.write(added), added.size());
+    writer.close();
+    EXPECT_THAT(importOnce().toStdString(), testing::HasSubstr("Import completato"));
+    EXPECT_EQ(growth(before), "1510|4530|1|105|105|105|105|262.5");
+    EXPECT_TRUE(files::read("ordini/acquisiti/ordine-77.txt") == content + added);
+}
+
+// While a workstation waits for the import that another holds, the other files the file and the customer
+// sends a new one of the same name.
+TEST_F(Imports, ANewFileOfTheNameThatCameWhileAnImportWaitedIsImportedAndNeverOverwritten)
+{
+    // Its lines end in LF alone, so that the import would write it back.
+    const QByteArray first = QByteArray(customerFile(1, 1, 1)).replace("\r\n", "\n");
+    const QByteArray second = customerFile(2, 1, 1);
+    const QString path = installation.write("ordini/lavoro/ordine.txt", first);
+    const QString before = tally();
+    ASSERT_EQ(TSemaforiSituazioni(otherWorkstation(), 2).VerificaStrutturaSemafori(), std::nullopt);
+    const QString claimed = ImportClaim::name;
+    sql("insert into SEMAFORI_SITUAZIONI values (:name)", {{"name", claimed}});
+    QString said;
+    {
+        auto other = lockWith("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE "
+                              "where NOMESITUAZIONE = '" +
+                              claimed + "'");
+        const int reads = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(reads, QFile::encodeName(path), IN_CLOSE_NOWRITE), 0);
+        Host host = start("Import.Acquires");
+        ASSERT_TRUE(host.pauses());
+        host.resume();
+        // It has read the file, and now waits for the claim.
+        pollfd read = {.fd = reads, .events = POLLIN};
+        ASSERT_EQ(::poll(&read, 1, 60'000), 1);
+        ::close(reads);
+        ASSERT_TRUE(TFile::Move(path, "ordini/acquisiti/ordine.txt"));
+        installation.write("ordini/lavoro/ordine.txt", second);
+        other.reset();
+        ASSERT_TRUE(host.pauses());
+        said = host.output();
+        host.resume();
+        ASSERT_TRUE(host.finishes());
+    }
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("resta nella cartella di lavoro: è cambiato"));
+    EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("Import completato")));
+    EXPECT_EQ(growth(before), "0|0|0|0|0|0|0|0");
+    EXPECT_EQ(files::read(path), second);
+    EXPECT_EQ(files::read("ordini/acquisiti/ordine.txt"), first);
+
+    const QString next = importOnce();
+    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Impossibile spostare il file"));
+    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Import non completato: 1 file restano"));
+    EXPECT_EQ(growth(before), "1|3|1|1|1|1|1|2.5");
+    EXPECT_THAT(rows("select distinct NUMEROORDINECLI from ORDC where NUMEROORDINECLI in ('1', '2')"),
+                ElementsAre("2"));
+    EXPECT_EQ(files::read(path), second);
+}
 
 /// A disk of its own under the database, as small as the database and a little more.
 class SmallDisk {

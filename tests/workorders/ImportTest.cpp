@@ -8,6 +8,7 @@
 #include "workorders/import/ImportClaim.h"
 #include "workorders/import/ImportRun.h"
 #include <QStringEncoder>
+#include <QTimer>
 
 namespace torvi::test {
 namespace {
@@ -46,6 +47,30 @@ protected:
                rows("select '|' || (select count(*) from RIGHEORDC) || '|' || "
                     "(select count(*) from RIGHEDDTCAR) || '|' || (select count(*) from QJ_PELLI_ORDINI) "
                     "from RDB$DATABASE")[0];
+    }
+
+    /// A run of the window's engine, with its own progress and patience; returns the log.
+    QStringList importWith(const ImportRun::Progress& progress, int patienceMs = ImportRun::defaultPatienceMs)
+    {
+        TDataModuleDocF documents(session());
+        const ImportSettings settings = ImportSettings::load(session());
+        ImportHistory history;
+        QStringList log;
+        ImportRun({session(), documents, settings, history, [&](const QString& line) { log << line; }},
+                  progress, patienceMs)
+            .run(ImportRun::Labels::Skip);
+        return log;
+    }
+
+    /// The import's claim, held as another workstation holds it.
+    std::unique_ptr<db::Transaction> holdTheClaim()
+    {
+        EXPECT_EQ(TSemaforiSituazioni(otherWorkstation(), 2).VerificaStrutturaSemafori(), std::nullopt);
+        const QString claimed = ImportClaim::name;
+        sql("insert into SEMAFORI_SITUAZIONI values (:name)", {{"name", claimed}});
+        return lockWith(
+            "update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE where NOMESITUAZIONE = '" +
+            claimed + "'");
     }
 
     void useFtp(const FileServer& server)
@@ -102,6 +127,8 @@ TEST_F(Import, AMalformedFileEndsTheRunAndChangesNothing)
     for (const auto& [lines, fault] :
          {std::pair<QString, QString>{soundLines + workOrder("2", "1,5"), "Riga 6: la quantità \"1,5\""},
           {soundLines + workOrder("2", "1;1"), "non ha una taglia per la quantità del campo 16"},
+          {soundLines + hide("P", "2") + workOrder("1 ", "3"),
+           "Riga 7: la bolla di lavoro %1  è già alla riga 4"},
           {soundLines + hide("P", "molta"), "\"molta\" della pelle"},
           {soundLines + workOrder("2", "-3"), "Riga 6: la quantità \"-3\" del campo 15 è negativa"},
           {soundLines + hide("P", "-0,5"), "Riga 6: la quantità \"-0,5\" della pelle è negativa"},
@@ -227,21 +254,8 @@ TEST_F(Import, LoadsTheStockThatARunCouldNotInTheNextRunOnce)
 TEST_F(Import, LeavesItsFileWhileAnotherSessionIsImporting)
 {
     const QString path = receive("a.txt", soundLines);
-    ASSERT_EQ(TSemaforiSituazioni(otherWorkstation(), 2).VerificaStrutturaSemafori(), std::nullopt);
-    const QString claimed = ImportClaim::name;
-    sql("insert into SEMAFORI_SITUAZIONI values (:name)", {{"name", claimed}});
-    auto other =
-        lockWith("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE where NOMESITUAZIONE = '" +
-                 claimed + "'");
-
-    TDataModuleDocF documents(session());
-    const ImportSettings settings = ImportSettings::load(session());
-    ImportHistory history;
-    QStringList log;
-    ImportRun(
-        {session(), documents, settings, history, [&](const QString& line) { log << line; }}, [](int, int) {},
-        200)
-        .run(ImportRun::Labels::Skip);
+    auto other = holdTheClaim();
+    const QStringList log = importWith([](int, int) {}, 200);
     EXPECT_THAT(log, AllOf(Contains("Il file " + path +
                                     " resta nella cartella di lavoro: un'altra postazione sta importando"),
                            Contains("Import non completato: 1 file restano nella cartella di lavoro")));
@@ -252,11 +266,84 @@ TEST_F(Import, LeavesItsFileWhileAnotherSessionIsImporting)
     EXPECT_EQ(counts(), "1|1|1|1");
 }
 
+// The customer's program may still be writing the file: what is imported is the file as it stands at the
+// commit, whether it grows as the first records are written or as the last.
+TEST_F(Import, LeavesAFileThatChangesWhileItIsImportedForTheNextRun)
+{
+    const QString grown = soundLines + workOrder("2", "1") + hide("P", "2", "2");
+    for (const int changedAt : {1, 3}) {
+        const QString path = receive("a.txt", soundLines);
+        const QStringList log = importWith([&](int done, int) {
+            if (done == changedAt)
+                receive("a.txt", grown);
+        });
+        EXPECT_THAT(log, AllOf(Contains(AllOf(HasText(path + " resta nella cartella di lavoro"),
+                                              HasText("è cambiato mentre veniva importato"))),
+                               Contains("Import non completato: 1 file restano nella cartella di lavoro")))
+            << changedAt;
+        EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
+        EXPECT_EQ(files::read(path), text::toWindows1252(header + grown));
+        EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), IsEmpty());
+    }
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
+    EXPECT_EQ(allCounts(), "2|1|2|2|2|2|2");
+    EXPECT_EQ(files::read("ordini/acquisiti/a.txt"), text::toWindows1252(header + grown));
+}
+
+TEST_F(Import, LeavesAFileThatAnotherProgramIsStillWritingUntilItIsWhole)
+{
+    QFile writer(receive("a.txt", soundLines));
+    ASSERT_TRUE(writer.open(QFile::Append));
+    EXPECT_THAT(
+        runImport(window),
+        AllOf(Contains("Il file " + writer.fileName() +
+                       " resta nella cartella di lavoro: un altro programma lo sta ancora scrivendo, e il "
+                       "prossimo import lo prenderà quando sarà completo"),
+              Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+    EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
+
+    writer.write(text::toWindows1252(workOrder("2", "1") + hide("P", "2", "2")));
+    writer.close();
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
+    EXPECT_EQ(allCounts(), "2|1|2|2|2|2|2");
+}
+
+// While this workstation waits for another's import, the other files the file and a new one of the name
+// comes.
+TEST_F(Import, NeverOverwritesANewFileThatCameWhileTheImportWaited)
+{
+    // Its lines end in LF alone, so that it would be written back.
+    const QByteArray first = text::toWindows1252(QString(header + soundLines).replace("\r\n", "\n"));
+    const QString path = installation.write("ordini/lavoro/a.txt", first);
+    const QByteArray second = text::toWindows1252(QString(header + soundLines).replace(";77;", ";78;"));
+    auto other = holdTheClaim();
+    QTimer::singleShot(300, [&] {
+        ASSERT_TRUE(TFile::Move(path, "ordini/acquisiti/a.txt"));
+        installation.write("ordini/lavoro/a.txt", second);
+        other.reset();
+    });
+    EXPECT_THAT(runImport(window), AllOf(Contains(HasText("resta nella cartella di lavoro: è cambiato")),
+                                         Not(Contains("Import completato"))));
+    EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
+    EXPECT_EQ(files::read(path), second);
+    EXPECT_EQ(files::read("ordini/acquisiti/a.txt"), first);
+
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("Impossibile spostare il file " + path)),
+                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+    EXPECT_THAT(rows("select NUMEROORDINECLI from ORDC union all select NDOCUMENTO from DDTCAR"),
+                ElementsAre("78", "78"));
+    EXPECT_EQ(allCounts(), "1|1|1|1|1|1|1");
+    EXPECT_EQ(files::read(path), second);
+}
+
 TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
 {
     installation.write("ordini/acquisiti/A.TXT", "un altro");
     receive("a.txt", soundLines);
-    EXPECT_THAT(runImport(window), Contains(HasText("Impossibile spostare il file")));
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("Impossibile spostare il file")), Not(Contains("Import completato")),
+                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
     EXPECT_EQ(files::read("ordini/acquisiti/A.TXT"), "un altro");
 
     receive("copia.txt", soundLines);
@@ -272,6 +359,15 @@ TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
     receive("c.txt", workOrder("3", "1") + hide("P", "3"));
     runImport(openImport());
     EXPECT_EQ(counts(), "2|2|2|2");
+
+    // Sent again with one more, it makes only that one.
+    receive("d.txt", workOrder("1", "2") + workOrder("2", "1") + workOrder("5", "1"));
+    EXPECT_THAT(
+        runImport(window),
+        IsSupersetOf<QString>({"Bolla di lavoro 1 (%1) dell'ordine cliente 77 02/03/2026 già importata",
+                               "Bolla di lavoro 2 (%2) dell'ordine cliente 77 02/03/2026 già importata"}));
+    EXPECT_THAT(rows("select TIPORICHIESTA from ORDC order by ID"), ElementsAre("%1", "%2", "%5"));
+    EXPECT_EQ(counts(), "3|2|2|2");
 }
 
 TEST_F(Import, ALineTypedWithAnApostropheIsTheSameInTheNextWindow)

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <csignal>
 
@@ -60,6 +61,24 @@ bool copyTree(const QString& from, const QString& to, std::vector<files::Entry>&
             arrived.push_back(entry);
     }
     return complete;
+}
+
+/// A network folder refuses a lease also when nobody writes the file, whenever its server has granted no
+/// caching of it; the file systems of local disks refuse one only for a writer.
+bool hasLocalLeases(int file)
+{
+    constexpr decltype(statfs::f_type) localDisks[] = {
+        0xEF53,     // ext2, ext3, ext4
+        0x58465342, // xfs
+        0x9123683E, // btrfs
+        0xF2F52010, // f2fs
+        0x2FC12FC1, // zfs
+        0x01021994, // tmpfs
+        0x794C7630, // overlay
+    };
+    struct statfs system = {};
+    return ::fstatfs(file, &system) == 0 &&
+           std::ranges::find(localDisks, system.f_type) != std::end(localDisks);
 }
 
 /// Another program may have written into the tree since it was copied: what it wrote stays.
@@ -117,6 +136,20 @@ bool TFile::IsInUse(const QString& Percorso)
     // the notice comes as a signal that is ignored by default.
     ::fcntl(file.handle(), F_SETSIG, SIGURG);
     return ::fcntl(file.handle(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+}
+
+bool TFile::IsBeingWritten(const QString& Percorso)
+{
+    QFile file(files::resolve(Percorso));
+    if (!file.open(QFile::ReadOnly) || !hasLocalLeases(file.handle()))
+        return false;
+    // A read lease is refused while anybody has the file open for writing. One that opens it for writing
+    // during ours waits for the lease to end, which it does at once.
+    ::fcntl(file.handle(), F_SETSIG, SIGURG);
+    if (::fcntl(file.handle(), F_SETLEASE, F_RDLCK) != 0)
+        return errno == EAGAIN;
+    ::fcntl(file.handle(), F_SETLEASE, F_UNLCK);
+    return false;
 }
 
 bool TDirectory::Exists(const QString& Percorso)
@@ -214,10 +247,10 @@ void writeAtomically(const QString& path, const QByteArray& content)
         failWriting(path);
 }
 
-bool writeNew(const QString& path, const QByteArray& content)
+bool writeNew(const QString& path, const QByteArray& content, const QDateTime& modified)
 {
     Draft draft(resolve(path), Draft::Existing::Keep);
-    if (draft.write(content) && draft.publish())
+    if (draft.write(content) && draft.publish(modified))
         return true;
     if (draft.nameTaken())
         return false;

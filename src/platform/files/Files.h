@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 namespace torvi {
@@ -22,6 +23,9 @@ struct TFile {
     [[nodiscard]] static bool Rename(const QString& Percorso, const QString& NuovoNome);
     /// Somebody has the file open or locked.
     static bool IsInUse(const QString& Percorso);
+    /// Somebody has the file open for writing. False where that cannot be told: a network folder, or a file
+    /// that is another user's.
+    static bool IsBeingWritten(const QString& Percorso);
 };
 
 /// Tree operations follow no link, leave hidden files alone, and go on past a failure, which their result
@@ -50,8 +54,9 @@ namespace files {
 QByteArray read(const QString& path);
 /// The file appears whole or not at all. A link at that path is replaced, not followed.
 void writeAtomically(const QString& path, const QByteArray& content);
-/// As `writeAtomically`, but a file that has the name stays as it is: then the result is false.
-[[nodiscard]] bool writeNew(const QString& path, const QByteArray& content);
+/// As `writeAtomically`, but a file that has the name stays as it is: then the result is false. A valid
+/// time becomes the file's modification time.
+[[nodiscard]] bool writeNew(const QString& path, const QByteArray& content, const QDateTime& modified = {});
 /// With every missing parent.
 void makeFolders(const QString& path);
 

@@ -9,7 +9,7 @@ namespace torvi {
 
 /// What one window has imported. A customer's order that is in the database is normally refused as a
 /// duplicate; but an order may come split over several files, so one that this window began may be continued,
-/// by a file that the window has not read before.
+/// by a file that the window has not read before, with the work orders that the order does not have yet.
 struct ImportHistory {
     /// False when a file with that name, or with that content, came before.
     bool noteFile(const QString& name, const QByteArray& content)

@@ -7,6 +7,7 @@
 #include "workorders/import/FtpFetch.h"
 #include "workorders/import/ImportClaim.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace torvi {
@@ -27,6 +28,33 @@ void checkUnits(const WorkOrderFile& file, db::Transaction& transaction)
 bool hasOrder(const WorkOrderFile& file)
 {
     return file.order.date.isValid();
+}
+
+/// Whether the file still holds, byte for byte, what was read of it.
+bool isAsRead(const QString& path, const QByteArray& received)
+{
+    try {
+        return files::read(path) == received;
+    } catch (const Error&) {
+        if (!TFile::Exists(path))
+            return false;
+        throw;
+    }
+}
+
+const char stillWritten[] =
+    "un altro programma lo sta ancora scrivendo, e il prossimo import lo prenderà quando sarà completo";
+
+/// Why the file can no longer be imported as it was read, if it cannot: it has changed since, or another
+/// program is writing it still.
+std::optional<QString> changeOf(const QString& path, const QByteArray& received)
+{
+    if (TFile::IsBeingWritten(path))
+        return stillWritten;
+    if (!isAsRead(path, received))
+        return "è cambiato mentre veniva importato (forse lo si sta ancora scrivendo): nulla ne è stato "
+               "scritto, e il prossimo import lo prenderà com'è allora";
+    return std::nullopt;
 }
 
 /// The order's incoming notes that are committed but not yet loaded: a stock load that failed, or a run that
@@ -91,6 +119,8 @@ void ImportRun::ImportaFile(const QString& path)
         return context_.log(
             text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
     lastArticle_ = read->file.lastArticle;
+    if (TFile::IsBeingWritten(path))
+        return leave(path, stillWritten);
 
     QStringList stockFailures;
     {
@@ -101,7 +131,13 @@ void ImportRun::ImportaFile(const QString& path)
         if (!TFile::Exists(path))
             return context_.log(
                 text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));
-        stockFailures = loadStock(writeRecords(path, *read));
+        // While this one waited, another workstation may have filed the file and a new one of that name come.
+        if (const std::optional<QString> change = changeOf(path, read->received))
+            return leave(path, *change);
+        const Written written = writeRecords(path, *read);
+        if (written.change)
+            return leave(path, *written.change);
+        stockFailures = loadStock(written.notes);
         if (stockFailures.isEmpty())
             return file(path, *read);
     }
@@ -133,7 +169,7 @@ std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& pa
     return read;
 }
 
-std::vector<int> ImportRun::writeRecords(const QString& path, const ReadFile& read)
+ImportRun::Written ImportRun::writeRecords(const QString& path, const ReadFile& read)
 {
     db::Transaction& transaction = context_.session->IBTransaction1;
     // The checks for duplicates must see all that another workstation committed before the claim.
@@ -155,6 +191,9 @@ std::vector<int> ImportRun::writeRecords(const QString& path, const ReadFile& re
             records.write(record);
             progress_(++done, static_cast<int>(read.file.records.size()));
         }
+        // What is committed is the file as it stands now: the customer's program may still be writing it.
+        if (std::optional<QString> change = changeOf(path, read.received))
+            return {.change = std::move(change)};
         transaction.commit();
         undo.dismiss();
 
@@ -163,7 +202,7 @@ std::vector<int> ImportRun::writeRecords(const QString& path, const ReadFile& re
         serials_ += records.serials();
         if (records.noteId())
             notes.push_back(*records.noteId());
-        return notes;
+        return {.notes = std::move(notes)};
     } catch (const Error& error) {
         throw Error(
             text::format("Il file \"%s\" non è stato importato: nulla è stato scritto, e il file resta "
@@ -184,17 +223,48 @@ QStringList ImportRun::loadStock(const std::vector<int>& notes)
 
 void ImportRun::file(const QString& path, const ReadFile& read)
 {
+    // Too late to undo: what it has gained since the commit is not imported, and it is never overwritten.
+    const auto leaveChanged = [&] {
+        leave(path,
+              "è cambiato subito dopo il suo import, e resta com'è ora: di quello che ha di nuovo non è "
+              "stato importato nulla");
+    };
     if (!TFile::Exists(path))
-        return; // another workstation has filed it while this one waited
-    if (read.normalised != read.received)
-        files::writeAtomically(path, read.normalised);
-    if (context_.settings.acquiredFolder.isEmpty())
+        return; // somebody has taken it away since its commit
+    const QString& acquired = context_.settings.acquiredFolder;
+    if (acquired.isEmpty()) {
+        if (changeOf(path, read.received))
+            return leaveChanged();
+        if (read.normalised != read.received)
+            files::writeAtomically(path, read.normalised);
         return;
-    const QString target = files::join(context_.settings.acquiredFolder, files::nameOf(path));
+    }
+    // The acquired folder gets the file as it was imported, and the work folder loses it only if it still is
+    // that file: a newer one of the name is never overwritten.
+    const QString target = files::join(acquired, files::nameOf(path));
+    const QString taken = text::format("Impossibile spostare il file %s: esiste già %s", path, target);
     if (TFile::Exists(target))
-        context_.log(text::format("Impossibile spostare il file %s: esiste già %s", path, target));
-    else if (!TFile::Move(path, target))
-        context_.log(text::format("Impossibile spostare il file %s in %s", path, target));
+        return cannotFile(taken);
+    try {
+        const QDateTime modified =
+            read.normalised == read.received ? QFileInfo(files::resolve(path)).lastModified() : QDateTime();
+        if (!files::writeNew(target, read.normalised, modified))
+            return cannotFile(taken);
+    } catch (const Error& error) {
+        return cannotFile(
+            text::format("Impossibile spostare il file %s in %s: %s", path, target, messageOf(error)));
+    }
+    // The acquired folder keeps what was imported, and so the name stays taken.
+    if (changeOf(path, read.received))
+        return leaveChanged();
+    if (!TFile::Delete(path))
+        cannotFile(text::format("Impossibile spostare il file %s in %s", path, target));
+}
+
+void ImportRun::cannotFile(const QString& line)
+{
+    ++filesLeft_;
+    context_.log(line);
 }
 
 void ImportRun::leave(const QString& path, const QString& reason)

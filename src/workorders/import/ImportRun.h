@@ -8,8 +8,11 @@ namespace torvi {
 /// and prints the labels of their hides.
 ///
 /// Each file is written whole or not at all, and moves to the acquired folder only once its work orders, its
-/// hides and their stock load are all committed. A failure of the database ends the run, leaving the file in
-/// the work folder as it was; a failed stock load leaves it there too, and the next run loads that stock.
+/// hides and their stock load are all committed. What is written is the file as it stands at the commit: one
+/// that the customer's program is still writing, or that a new file of its name has replaced, is undone and
+/// left for the next run, and a file in the work folder is never overwritten. A failure of the database ends
+/// the run, leaving the file in the work folder as it was; a failed stock load leaves it there too, and the
+/// next run loads that stock.
 class ImportRun {
 public:
     using Progress = std::function<void(int done, int total)>;
@@ -26,18 +29,25 @@ public:
 
 private:
     struct ReadFile;
+    struct Written {
+        /// The incoming notes whose stock is still to be loaded: this file's, and those of its order that an
+        /// earlier run committed but could not load.
+        std::vector<int> notes;
+        /// Why nothing was committed: the file is no longer what was read of it.
+        std::optional<QString> change;
+    };
 
     void importFolder();
     /// A malformed file throws before anything is written, and is left as it was.
     void ImportaFile(const QString& path);
     std::optional<ReadFile> readAndNormalise(const QString& path);
-    /// Returns the incoming notes whose stock is still to be loaded: this file's, and those of its order that
-    /// an earlier run committed but could not load.
-    std::vector<int> writeRecords(const QString& path, const ReadFile& read);
+    Written writeRecords(const QString& path, const ReadFile& read);
     /// What the operator is to be told of each note that could not be loaded.
     QStringList loadStock(const std::vector<int>& notes);
     void file(const QString& path, const ReadFile& read);
     void leave(const QString& path, const QString& reason);
+    /// A file that is imported but stays in the work folder.
+    void cannotFile(const QString& line);
     void printLabels();
 
     RecordImport::Context context_;

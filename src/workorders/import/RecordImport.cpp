@@ -14,6 +14,8 @@ const QString findSize =
     QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code and ESTENSIONE = :size");
 const QString findHideArticle = QStringLiteral("select first 1 ID from ANAMAG where CODICE = :code");
 
+const QString workOrdersOfOrder = QStringLiteral(
+    "select TIPORICHIESTA from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate");
 const QString findOrder = QStringLiteral(
     "select first 1 ID from ORDC where NUMEROORDINECLI = :orderNumber and DATAORDINECLI = :orderDate");
 const QString insertOrder = QStringLiteral(R"(
@@ -78,6 +80,11 @@ RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile)
                                   {"serial", {}},
                                   {"workOrder", {}}}))
 {
+    // A file that goes on with an order begun in this window may bring again some of its work orders.
+    if (mayCreateWorkOrders_) {
+        for (const db::Record& workOrder : transaction_.select(workOrdersOfOrder, withFileValues({})))
+            importedWorkOrders_.insert(workOrderKey(workOrder.text("TIPORICHIESTA")));
+    }
 }
 
 void RecordImport::write(const WorkOrderFile::Record& record)
@@ -132,6 +139,10 @@ void RecordImport::ImportaBolla(const WorkOrderRecord& workOrder)
                                              text::date(order_.date)));
         mayCreateWorkOrders_ = true;
         context_.history.withWorkOrders << order_;
+    } else if (importedWorkOrders_.contains(workOrderKey(workOrder.barcode))) {
+        return context_.log(text::format("Bolla di lavoro %s (%s) dell'ordine cliente %s %s già importata",
+                                         abridged(workOrder.number), abridged(workOrder.barcode),
+                                         order_.number, text::date(order_.date)));
     }
 
     fill(orderValues_, {workOrder.number, workOrder.barcode});

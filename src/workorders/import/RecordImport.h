@@ -64,6 +64,8 @@ private:
     db::Params noteValues_{{"id", {}}, {"note", {}}};
     db::Params hideValues_;
 
+    /// When the file goes on with an order of this window: the barcodes of the order's work orders.
+    QSet<QString> importedWorkOrders_;
     int workOrdersCreated_ = 0;
     std::optional<int> noteId_;
     int noteRow_ = 1;

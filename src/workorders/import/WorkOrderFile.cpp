@@ -5,6 +5,7 @@
 #include "platform/text/Italian.h"
 #include "platform/text/Windows1252.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 namespace torvi {
@@ -176,6 +177,14 @@ QString abridged(const QString& text)
     return text::format("%s… (%d caratteri in tutto)", text.left(longestQuote), text.size());
 }
 
+QString workOrderKey(const QString& barcode)
+{
+    qsizetype end = barcode.size();
+    while (end > 0 && barcode[end - 1] == u' ')
+        --end;
+    return barcode.left(end);
+}
+
 QString NormalizzaFile(const QString& content)
 {
     QStringList pieces = content.split(u'"');
@@ -193,6 +202,8 @@ WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& 
 {
     WorkOrderFile file{.lastArticle = previousArticle};
     std::optional<Line> firstWorkOrder;
+    // A barcode is scanned to find its one work order, so a second record of it cannot be told apart.
+    QHash<QString, qsizetype> workOrderLines;
     const QStringList lines = text::storedForm(normalised).split("\r\n");
     // At most a record a line, so the records are never copied as they grow.
     file.records.reserve(lines.size());
@@ -205,8 +216,14 @@ WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& 
         } else if (line.isOfType(u"4")) {
             if (!firstWorkOrder)
                 firstWorkOrder = line;
-            if (!line.EstraiCampoRecord(barcodeField).isEmpty())
-                file.records.emplace_back(readWorkOrder(line, file.lastArticle));
+            const QString barcode = line.EstraiCampoRecord(barcodeField);
+            if (barcode.isEmpty())
+                continue;
+            const QString key = workOrderKey(barcode);
+            if (const qsizetype first = workOrderLines.value(key))
+                line.fail(text::format("la bolla di lavoro %s è già alla riga %d", abridged(barcode), first));
+            workOrderLines.insert(key, line.number);
+            file.records.emplace_back(readWorkOrder(line, file.lastArticle));
         }
     }
     const auto isArticle = [](const auto& record) { return std::holds_alternative<ArticleRecord>(record); };

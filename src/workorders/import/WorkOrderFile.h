@@ -74,11 +74,15 @@ QByteArray writtenBack(const QByteArray& received, const QString& normalised, bo
 /// of megabytes cannot fill the window.
 QString abridged(const QString& text);
 
+/// What tells one work order from another, as the database compares barcodes: blanks at the end do not count.
+QString workOrderKey(const QString& barcode);
+
 /// Drops the quotes, makes one blank of each line break between them, and ends every line with CR LF.
 /// Throws when a quote is never closed.
 QString NormalizzaFile(const QString& content);
 
-/// Reads a whole normalised file, or throws at its first bad date, quantity or missing size label.
+/// Reads a whole normalised file, or throws at its first bad date, quantity or missing size label, and at a
+/// work order that it has already brought.
 WorkOrderFile readWorkOrderFile(const QString& normalised, const ArticleRecord& previousArticle = {});
 
 } // namespace torvi
