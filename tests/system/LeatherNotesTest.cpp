@@ -192,6 +192,61 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
     EXPECT_EQ(scalar("select count(*) from DDT where LINEA = 'SCAPEL'").integer(), 2);
 }
 
+TEST_F(LeatherStations, AReturnIsMadeWholeOrNotAtAllAndToldTruly)
+{
+    addHides(3, 2);
+    // Work order 1 has its two hides unloaded, 2 none, and 3 one with a residual and one without.
+    for (const auto& [hide, residual] :
+         {std::pair{"W1-1", "1,5"}, {"W1-2", "1,5"}, {"W3-1", "1,5"}, {"W3-2", "0"}}) {
+        sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', current_date);"
+            "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
+            "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :hide, :note, 2.5)",
+            {{"hide", hide}, {"note", "<SFRIDO:" + QString(residual) + ">"}});
+    }
+    const auto notes = [this] {
+        return rows("select count(*), count(R.SERIALE), count(distinct D.ID) from DDT D "
+                    "left join RIGHEDDT R on R.CODICEDOCUMENTO = D.ID where D.LINEA = 'RESOPEL'")
+            .front();
+    };
+    auto anotherTask = lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'W1-2'");
+    Host station("Leather.ReturnsEachWorkOrder",
+                 {{{"BARCODES", "%W2 %W1 %W1 %W1 %W1 %W3 %W3"}, {"PAUSES", "1"}}});
+    ASSERT_TRUE(station.pauses());
+    const std::function<void()> before[] = {
+        [] {},
+        [] {},
+        [&] {
+            anotherTask.reset();
+            setSetting("CausaleScaricoDDT", "");
+        },
+        [&] { setSetting("CausaleScaricoDDT", "SCA"); },
+        [] {},
+        [] {},
+        [] {},
+    };
+    const char* told[] = {
+        "- %W2: Bolla non trovata o seriali non scaricati",
+        "- %W1: Seriale W1-2 in reso su un'altra postazione: DDT reso non creato, riprovare fra poco",
+        "- %W1: Errore nell'accesso alla DLL esterna per lo scarico di magazzino\n\n"
+        "L'impostazione CausaleScaricoDDT non indica una causale esistente\n\nDDT reso non creato",
+        "- %W1: DDT reso creato",
+        "- %W1: DDT reso già creato",
+        "- %W3: DDT reso creato",
+        "- %W3: DDT reso già creato",
+    };
+    const char* counts[] = {"0|0|0", "0|0|0", "0|0|0", "4|2|1", "4|2|1", "7|3|2", "7|3|2"};
+    for (int step = 0; step < int(std::size(told)); ++step) {
+        before[step]();
+        station.resume();
+        ASSERT_TRUE(station.pauses());
+        EXPECT_EQ(station.output().section(u'\n', 0, -3), QString(told[step]));
+        EXPECT_EQ(notes(), QString(counts[step])) << told[step];
+    }
+    station.resume();
+    EXPECT_TRUE(station.finishes());
+    EXPECT_THAT(hidesOn("RESOPEL"), ElementsAre("3|3|3"));
+}
+
 /// A note's kind: the scene that makes it for a work order, and its line.
 struct NoteKind {
     const char* scene;
