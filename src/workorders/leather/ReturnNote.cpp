@@ -146,13 +146,16 @@ Claim claim(SessionCell session, const QString& serial)
     }
 }
 
-/// Takes back, rows and all, a committed note that the companion could not take out of stock.
-void removeNote(SessionCell session, int noteId)
+/// Takes back, rows and all, a committed note that the companion has not taken out of stock. False when it
+/// has, after all.
+bool removedUnposted(SessionCell session, int noteId)
 {
     db::Transaction& transaction = session->IBTransaction1;
+    if (transaction.execute("delete from DDT where ID = :id and SCARICATO = 0", {{"id", noteId}}) == 0)
+        return false;
     transaction.execute("delete from RIGHEDDT where CODICEDOCUMENTO = :id", {{"id", noteId}});
-    transaction.execute("delete from DDT where ID = :id", {{"id", noteId}});
     transaction.commitRetaining();
+    return true;
 }
 
 /// What the operator is told, when it is not told already.
@@ -199,7 +202,8 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
     if (const auto failure = unloadFromStock(session, note.id())) {
         QString outcome = "DDT reso non creato";
         try {
-            removeNote(session, note.id());
+            if (!removedUnposted(session, note.id()))
+                outcome = "DDT reso creato";
         } catch (const Error& error) {
             outcome = "DDT reso creato, ma non scaricato dal magazzino:\r" + messageOf(error);
         }
