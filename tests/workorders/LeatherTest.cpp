@@ -238,7 +238,11 @@ TEST_F(Leather, AReturnWaitsForAHideThatAnotherTaskHoldsAndMakesNoNoteWithoutIt)
     unloadElsewhere("PL000001", "<SFRIDO:1>");
     unloadElsewhere("PL000002", "<SFRIDO:1>");
     auto elsewhere = lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'PL000002'");
+    user.meanwhile = [this](const ui::Message&) {
+        EXPECT_NO_THROW(lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'PL000001'"));
+    };
     issueReturn(station, "%BL00001001");
+    user.meanwhile = {};
     EXPECT_THAT(user.read(),
                 ElementsAre("Seriale PL000002 in reso su un'altra postazione: DDT reso non creato, "
                             "riprovare fra poco"));

@@ -174,7 +174,8 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
         case Claim::Returned:
             break;
         case Claim::Held:
-            // A note without it would leave the hide for a second note.
+            // A note without it would leave the hide for a second note. The box holds up no other station.
+            session->IBTransaction1.rollbackRetaining();
             ui::warn(text::format("Seriale %s in reso su un'altra postazione: DDT reso non creato, riprovare "
                                   "fra poco",
                                   row.serial));
