@@ -83,6 +83,7 @@ db::DatabaseError withoutPlace(const db::DatabaseError& error)
                        : error.isDuplicateKey() ? DuplicateKey
                        : error.isRefused()      ? Refused
                        : error.isDiskFull()     ? DiskFull
+                       : error.isServerLost()   ? ServerLost
                                                 : Other;
     return {lines.join(u'\n'), cause, error.sql()};
 }

@@ -102,6 +102,11 @@ public:
     {
         return addHeader(session_, Kind::DeliveryNote, header);
     }
+    /// As `InserisciDDT`, for a note that its caller commits with its rows (headers/Headers.h).
+    std::optional<int> startDeliveryNote(const Header& header)
+    {
+        return startHeader(session_, Kind::DeliveryNote, header);
+    }
     std::optional<int> InserisciDDTCar(const Header& header)
     {
         return addHeader(session_, Kind::IncomingNote, header);

@@ -51,10 +51,15 @@ bool CaricaMag(SessionCell session, int incomingNoteId)
     return !failure;
 }
 
+std::optional<QString> unloadFromStock(SessionCell session, int noteId)
+{
+    return moveStock(session, noteId, "AnteScaricaArticoliDDTC",
+                     "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+}
+
 void ScaricoMag(SessionCell session, int noteId)
 {
-    show(moveStock(session, noteId, "AnteScaricaArticoliDDTC",
-                   "Errore nell'accesso alla DLL esterna per lo scarico di magazzino"));
+    show(unloadFromStock(session, noteId));
 }
 
 void ImpegnaOrdine(SessionCell session, int orderId)

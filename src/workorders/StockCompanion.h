@@ -6,9 +6,10 @@
 /// must be committed first.
 namespace torvi {
 
-/// The companion loads a note whole or not at all, and refuses one that is loaded already. Returns what the
-/// operator is to be told of a failure, and nothing once the note is in stock.
+/// The companion moves a note whole or not at all, and refuses one that it has moved already. These return
+/// what the operator is to be told of a failure, and nothing once the note's stock has moved.
 std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId);
+std::optional<QString> unloadFromStock(SessionCell session, int noteId);
 // A failure is shown, and the caller goes on. The load tells whether the note is now in stock.
 bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);

@@ -5,17 +5,18 @@
 namespace torvi::test {
 namespace {
 
-using Leather = Scene;
+class Leather : public Scene {
+protected:
+    static QStringList listed(const char* variable) { return qEnvironmentVariable(variable).split(u' '); }
 
-QStringList listed(const char* variable)
-{
-    return qEnvironmentVariable(variable).split(u' ');
-}
-
-void report(const QString& code, const QStringList& messages)
-{
-    std::cout << ("- " + code + ": " + messages.join(" / ")).toStdString() << std::endl;
-}
+    /// With PAUSES set, each report is followed by a pause.
+    static void report(const QString& code, const QStringList& messages)
+    {
+        std::cout << ("- " + code + ": " + messages.join(" / ")).toStdString() << std::endl;
+        if (qEnvironmentVariableIsSet("PAUSES"))
+            pause();
+    }
+};
 
 /// At the remnant station, in single-hide mode: each hide of HIDES, of the work order WORKORDER, on a note
 /// of its own.
@@ -30,6 +31,22 @@ TEST_F(Leather, UnloadsEachHideAlone)
             scan(remnants, hide);
             report(hide, read());
         }
+        click(remnants, "ButtonChiudi");
+    });
+    click(open("ShowLavorazioniQJFormX"), "ButtonAcqResPellli");
+}
+
+/// At the remnant station: the hides of HIDES, all those of the work order WORKORDER, on one note.
+TEST_F(Leather, UnloadsTheHidesOnOneNote)
+{
+    onNextDialog([this](QWidget* remnants) {
+        scan(remnants, qEnvironmentVariable("WORKORDER"));
+        pause();
+        for (const QString& hide : listed("HIDES")) {
+            willType("1,5");
+            scan(remnants, hide);
+        }
+        report(qEnvironmentVariable("WORKORDER"), read());
         click(remnants, "ButtonChiudi");
     });
     click(open("ShowLavorazioniQJFormX"), "ButtonAcqResPellli");

@@ -1,4 +1,5 @@
 #include "SystemTest.h"
+#include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
 #include "support/Widgets.h"
 
@@ -65,6 +66,22 @@ protected:
             told << host.output().split(u'\n').filter(QRegularExpression("^- "));
         }
         return told;
+    }
+
+    /// From now on, the first statement that inserts a row of the table that the condition takes (of `new`)
+    /// waits for the port for as long as nobody answers it.
+    void stallAt(const QString& table, const QString& condition, quint16 port)
+    {
+        db::Transaction stalling(otherWorkstation());
+        stalling.execute(text::format(R"(
+            create trigger STALL for %s before insert as
+            begin
+                if (%s) then
+                    execute statement 'commit' on external '127.0.0.1/%d:nothing';
+                when any do exit;
+            end)",
+                                      table, condition, port));
+        stalling.commit();
     }
 
     /// The notes of the line, their distinct numbers per year, the lowest and the highest number.
@@ -152,16 +169,7 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
         // The next note's header will wait for this port for as long as nobody answers.
         QTcpServer silence;
         ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
-        db::Transaction stalling(otherWorkstation());
-        stalling.execute(text::format(R"(
-            create trigger STALL for DDT before insert as
-            begin
-                if (new.LINEA = 'SCAPEL') then
-                    execute statement 'commit' on external '127.0.0.1/%d:nothing';
-                when any do exit;
-            end)",
-                                      silence.serverPort()));
-        stalling.commit();
+        stallAt("DDT", "new.LINEA = 'SCAPEL'", silence.serverPort());
         Host killed("Leather.UnloadsEachHideAlone", {{{"WORKORDER", "%W1"}, {"HIDES", "W1-2"}}});
         ASSERT_TRUE(killed.pauses());
         killed.resume();
@@ -182,6 +190,197 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
                      "where D.LINEA = 'SCAPEL' order by 1"),
                 ElementsAre("0001|W1-1", "0002|W1-3"));
     EXPECT_EQ(scalar("select count(*) from DDT where LINEA = 'SCAPEL'").integer(), 2);
+}
+
+TEST_F(LeatherStations, AReturnIsMadeWholeOrNotAtAllAndToldTruly)
+{
+    addHides(3, 2);
+    // Work order 1 has its two hides unloaded, 2 none, and 3 one with a residual and one without.
+    for (const auto& [hide, residual] :
+         {std::pair{"W1-1", "1,5"}, {"W1-2", "1,5"}, {"W3-1", "1,5"}, {"W3-2", "0"}}) {
+        sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', current_date);"
+            "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
+            "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :hide, :note, 2.5)",
+            {{"hide", hide}, {"note", "<SFRIDO:" + QString(residual) + ">"}});
+    }
+    const auto notes = [this] {
+        return rows("select count(*), count(R.SERIALE), count(distinct D.ID) from DDT D "
+                    "left join RIGHEDDT R on R.CODICEDOCUMENTO = D.ID where D.LINEA = 'RESOPEL'")
+            .front();
+    };
+    auto anotherTask = lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'W1-2'");
+    Host station("Leather.ReturnsEachWorkOrder",
+                 {{{"BARCODES", "%W2 %W1 %W1 %W1 %W1 %W3 %W3"}, {"PAUSES", "1"}}});
+    ASSERT_TRUE(station.pauses());
+    const std::function<void()> before[] = {
+        [] {},
+        [] {},
+        [&] {
+            anotherTask.reset();
+            setSetting("CausaleScaricoDDT", "");
+        },
+        [&] { setSetting("CausaleScaricoDDT", "SCA"); },
+        [] {},
+        [] {},
+        [] {},
+    };
+    const char* told[] = {
+        "- %W2: Bolla non trovata o seriali non scaricati",
+        "- %W1: Seriale W1-2 in reso su un'altra postazione: DDT reso non creato, riprovare fra poco",
+        "- %W1: Errore nell'accesso alla DLL esterna per lo scarico di magazzino\n\n"
+        "L'impostazione CausaleScaricoDDT non indica una causale esistente\n\nDDT reso non creato",
+        "- %W1: DDT reso creato",
+        "- %W1: DDT reso già creato",
+        "- %W3: DDT reso creato",
+        "- %W3: DDT reso già creato",
+    };
+    const char* counts[] = {"0|0|0", "0|0|0", "0|0|0", "4|2|1", "4|2|1", "7|3|2", "7|3|2"};
+    for (int step = 0; step < int(std::size(told)); ++step) {
+        before[step]();
+        station.resume();
+        ASSERT_TRUE(station.pauses());
+        EXPECT_EQ(station.output().section(u'\n', 0, -3), QString(told[step]));
+        EXPECT_EQ(notes(), QString(counts[step])) << told[step];
+    }
+    station.resume();
+    EXPECT_TRUE(station.finishes());
+    EXPECT_THAT(hidesOn("RESOPEL"), ElementsAre("3|3|3"));
+}
+
+/// A note's kind: the scene that makes it for a work order, and its line.
+struct NoteKind {
+    const char* scene;
+    const char* line;
+    Host::Conditions (*making)(int workOrder);
+    const char* done;
+};
+
+const NoteKind alone = {"Leather.UnloadsEachHideAlone", "SCAPEL",
+                        [](int n) {
+                            return Host::Conditions{{{"WORKORDER", text::format("%W%d", n)},
+                                                     {"HIDES", text::format("W%d-1", n)}}};
+                        },
+                        "Scarico pelle completato"};
+const NoteKind together = {"Leather.UnloadsTheHidesOnOneNote", "SCAPEL",
+                           [](int n) {
+                               return Host::Conditions{{{"WORKORDER", text::format("%W%d", n)},
+                                                        {"HIDES", text::format("W%d-1 W%d-2", n, n)}}};
+                           },
+                           "Scarico pelli completato"};
+const NoteKind returned = {"Leather.ReturnsEachWorkOrder", "RESOPEL",
+                           [](int n) {
+                               return Host::Conditions{{{"BARCODES", text::format("%W%d", n)}}};
+                           },
+                           "DDT reso creato"};
+
+/// Where the making of a note stops; the condition reads the note's line as %1.
+struct Moment {
+    const char* table;
+    const char* condition;
+};
+
+const Moment numbering = {"DDT", "new.LINEA = %1"};
+const Moment afterTheHeader = {
+    "RIGHEDDT", "new.NRIGA = 1 and (select LINEA from DDT where ID = new.CODICEDOCUMENTO) = %1"};
+const Moment afterARow = {"RIGHEDDT",
+                          "new.NRIGA = 2 and (select LINEA from DDT where ID = new.CODICEDOCUMENTO) = %1"};
+const Moment inTheStockUnload = {"MOVMAG", "new.RIFLINEADOC = %1"};
+
+enum class Fault { HostKilled, ServerLost };
+
+TEST_F(LeatherStations, ANoteCutShortLeavesNothingAndItsNumberToTheNext)
+{
+    struct Case {
+        const NoteKind& kind;
+        const Moment& moment;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {alone, afterTheHeader, Fault::HostKilled},      {alone, inTheStockUnload, Fault::HostKilled},
+        {together, afterTheHeader, Fault::HostKilled},   {together, afterARow, Fault::HostKilled},
+        {together, inTheStockUnload, Fault::HostKilled}, {returned, afterTheHeader, Fault::HostKilled},
+        {returned, afterARow, Fault::HostKilled},        {returned, inTheStockUnload, Fault::HostKilled},
+        {alone, numbering, Fault::ServerLost},           {together, afterARow, Fault::ServerLost},
+        {returned, numbering, Fault::ServerLost},        {returned, afterTheHeader, Fault::ServerLost},
+    };
+    addHides(std::size(cases), 2);
+    for (int n = 1; const Case& fault : cases) {
+        if (&fault.kind == &returned) {
+            sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', "
+                "current_date);"
+                "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
+                "select gen_id(IDDDTCOUNTER, 0), NRIGA, CODICEARTICOLO, SERIALE, '<SFRIDO:1,5>', 2.5 "
+                "from RIGHEDDTCAR where SERIALE starting with :hides",
+                {{"hides", text::format("W%d-", n)}});
+        }
+        ++n;
+    }
+
+    const auto isAlone = [this] {
+        return scalar("select count(*) from MON$ATTACHMENTS "
+                      "where MON$SYSTEM_FLAG = 0 and MON$ATTACHMENT_ID <> current_connection")
+                   .integer() == 0;
+    };
+    for (int n = 1; const Case& fault : cases) {
+        const int workOrder = n++;
+        SCOPED_TRACE(text::format("%s on %W%d", fault.kind.scene, workOrder).toStdString());
+        Host::Conditions making = fault.kind.making(workOrder);
+        {
+            QTcpServer silence;
+            ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+            stallAt(fault.moment.table, QString(fault.moment.condition).arg(db::literal(fault.kind.line)),
+                    silence.serverPort());
+            if (fault.fault == Fault::ServerLost)
+                making.variables.insert("PAUSES", "1");
+            Host cut(fault.kind.scene, making);
+            ASSERT_TRUE(cut.pauses());
+            cut.resume();
+            ASSERT_TRUE(silence.waitForNewConnection(120'000));
+            if (fault.fault == Fault::HostKilled) {
+                cut.kill();
+            } else {
+                server->stop();
+                ASSERT_TRUE(cut.pauses());
+                const QString told = cut.output();
+                EXPECT_THAT(told.toStdString(),
+                            testing::HasSubstr("server del database non è raggiungibile"));
+                if (&fault.moment == &numbering) {
+                    EXPECT_THAT(told.toStdString(),
+                                testing::HasSubstr("Errore interno: impossibile inserire un nuovo record\n"
+                                                   "Il server del database non è raggiungibile."));
+                }
+                cut.kill();
+                restartServer();
+            }
+        }
+        // The server rolls the killed host's work back when it notices that the host is gone.
+        ASSERT_TRUE(eventually(isAlone));
+        sql("drop trigger STALL");
+        EXPECT_THAT(rows("select count(*) from DDT D where LINEA in ('SCAPEL', 'RESOPEL') and not exists "
+                         "(select 1 from RIGHEDDT where CODICEDOCUMENTO = D.ID)"),
+                    ElementsAre("0"));
+        if (&fault.moment == &inTheStockUnload)
+            continue; // the note is whole, and only its stock is left to move
+        Host next(fault.kind.scene, fault.kind.making(workOrder));
+        ASSERT_TRUE(next.pauses());
+        next.resume();
+        ASSERT_TRUE(next.finishes());
+        EXPECT_THAT(next.output().toStdString(), testing::HasSubstr(fault.kind.done));
+    }
+
+    // Each line numbers its notes without a gap, and holds each hide once; a note whose stock unload was cut
+    // short stays whole, with its stock still to move.
+    for (const auto& [line, notes, unposted, hides] :
+         {std::tuple{"SCAPEL", "7|7|0007", "2", "21|21|8"}, {"RESOPEL", "5|5|0005", "1", "10|10|8"}}) {
+        SCOPED_TRACE(line);
+        const QString numbered = "from DDT where LINEA = :line and NDOCUMENTO is not null";
+        EXPECT_THAT(rows("select count(*), count(distinct NDOCUMENTO), max(NDOCUMENTO) " + numbered,
+                         {{"line", line}}),
+                    ElementsAre(notes));
+        EXPECT_THAT(rows("select count(*) " + numbered + " and SCARICATO = 0", {{"line", line}}),
+                    ElementsAre(unposted));
+        EXPECT_THAT(hidesOn(line), ElementsAre(hides));
+    }
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
     EXPECT_THAT(user.read(),
                 ElementsAre(HasText("residua 3 supera"), "Scarico pelle completato", "DDT reso creato",
                             "Completato", "Procedo allo scarico pelli consumate?", "Scarico pelli completato",
-                            "DDT reso creato", "Nessun articolo trovato"));
+                            "DDT reso creato", "DDT reso già creato"));
 
     const QString received = "select SERIALE, QUANTITAINCIFRE from RIGHEDDTCAR order by SERIALE";
     const QString consumedAndReturned =
@@ -222,7 +222,8 @@ TEST_F(Leather, SettingsAreSavedOnAnyCloseAndCountAtOnce)
 TEST_F(Leather, AReturnThatCannotBeMadeLeavesNoNote)
 {
     issueReturn(station, "%ALTRO");
-    EXPECT_THAT(user.read(), ElementsAre("Bolla non trovata"));
+    issueReturn(station, "%BL00001001");
+    EXPECT_THAT(user.read(), ElementsAre("Bolla non trovata", "Bolla non trovata o seriali non scaricati"));
     unloadElsewhere("PL000001", {});
     sql("alter table RIGHEDDT add check (QUANTITAINCIFRE <> 9)");
     for (auto [note, message] : {std::pair{"", "non ci sono sfridi abbinati"},
@@ -240,8 +241,9 @@ TEST_F(Leather, AReturnThatCannotBeMadeLeavesNoNote)
     EXPECT_THAT(rowsOnLine("RESOPEL", "D.ID"), IsEmpty());
 }
 
-TEST_F(Leather, EachHideIsReturnedOnceEvenWhenItsStockCannotMove)
+TEST_F(Leather, EachHideIsReturnedOnceAndWithItsStock)
 {
+    sql("drop table NUMBERING_CLAIMS"); // as in a company made before numbers were claimed
     unloadElsewhere("PL000001", "a mano <sfrido:.5");
     issueReturn(station, "%BL00001004");
     issueReturn(station, "%BL00001001");
@@ -251,10 +253,39 @@ TEST_F(Leather, EachHideIsReturnedOnceEvenWhenItsStockCannotMove)
     setSetting("CausaleScaricoDDT", "");
     issueReturn(station, "PL000001");
     EXPECT_THAT(user.read(),
-                ElementsAre(HasText("Errore nell'accesso alla DLL esterna per lo scarico di magazzino\r\r"),
-                            "DDT reso creato"));
-    EXPECT_THAT(rowsOnLine("RESOPEL", "SERIALE, QUANTITAINCIFRE").filter("PL"),
-                ElementsAre("PL000001|0,5", "PL000002|1"));
+                ElementsAre("Errore nell'accesso alla DLL esterna per lo scarico di magazzino\r\r"
+                            "L'impostazione CausaleScaricoDDT non indica una causale esistente\r\r"
+                            "DDT reso non creato"));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "NDOCUMENTO, SCARICATO, SERIALE").filter("PL"),
+                ElementsAre("0001|1|PL000001"));
+
+    setSetting("CausaleScaricoDDT", "SCA");
+    issueReturn(station, "PL000001");
+    EXPECT_THAT(user.read(), ElementsAre("DDT reso creato"));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "NDOCUMENTO, SCARICATO, SERIALE, R.QUANTITAINCIFRE").filter("PL"),
+                ElementsAre("0001|1|PL000001|0,5", "0002|1|PL000002|1"));
+}
+
+TEST_F(Leather, AReturnWaitsForAHideThatAnotherTaskHoldsAndMakesNoNoteWithoutIt)
+{
+    unloadElsewhere("PL000001", "<SFRIDO:1>");
+    unloadElsewhere("PL000002", "<SFRIDO:1>");
+    auto elsewhere = lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'PL000002'");
+    user.meanwhile = [this](const ui::Message&) {
+        EXPECT_NO_THROW(lockWith("update SERIALI set SERIALE = SERIALE where SERIALE = 'PL000001'"));
+    };
+    issueReturn(station, "%BL00001001");
+    user.meanwhile = {};
+    EXPECT_THAT(user.read(),
+                ElementsAre("Seriale PL000002 in reso su un'altra postazione: DDT reso non creato, "
+                            "riprovare fra poco"));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "D.ID"), IsEmpty());
+
+    elsewhere.reset();
+    issueReturn(station, "%BL00001001");
+    EXPECT_THAT(user.read(), ElementsAre("DDT reso creato"));
+    EXPECT_THAT(rowsOnLine("RESOPEL", "NDOCUMENTO, SERIALE").filter("PL"),
+                ElementsAre("0001|PL000001", "0001|PL000002"));
 }
 
 } // namespace

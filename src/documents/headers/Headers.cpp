@@ -56,6 +56,46 @@ SeriesClaim claimLine(db::Transaction& transaction, DocumentKind kind, const QSt
                        text::format("i documenti della linea %s", line));
 }
 
+bool isServerLost(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const db::DatabaseError*>(&error);
+    return failure && failure->isServerLost();
+}
+
+/// An invoice says why; so does every kind when the server is gone, since no retry can help until it is back.
+void tellInsertFailed(DocumentKind kind, const Error& error)
+{
+    if (kind == DocumentKind::DeliveryNote)
+        saveFailedStatement(error);
+    const bool saysWhy = kind == DocumentKind::Invoice || isServerLost(error);
+    ui::showError(saysWhy ? insertFailed + u'\r' + messageOf(error) : insertFailed);
+}
+
+/// On the session's transaction, without committing it.
+std::optional<int> tryInsertHeader(SessionCell session, DocumentKind kind, const NewHeader& header,
+                                   const QString& number)
+{
+    try {
+        return insertHeader(session, session->IBTransaction1, kind, header, number);
+    } catch (const Error& error) {
+        tellInsertFailed(kind, error);
+        return std::nullopt;
+    }
+}
+
+std::optional<int> committed(SessionCell session, DocumentKind kind, std::optional<int> id)
+{
+    if (!id)
+        return id;
+    try {
+        session->IBTransaction1.commitRetaining();
+        return id;
+    } catch (const Error& error) {
+        tellInsertFailed(kind, error);
+        return std::nullopt;
+    }
+}
+
 /// The number, when given, replaces the note's own.
 std::optional<int> clearTransport(SessionCell session, DocumentKind kind, int id,
                                   const std::optional<QString>& number)
@@ -79,26 +119,31 @@ std::optional<int> clearTransport(SessionCell session, DocumentKind kind, int id
 
 std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header)
 {
-    if (kind == DocumentKind::DeliveryNote && session->isOn("NumDocDDT", Scope::User))
-        return addHeader(session, kind, header, QString());
-    SeriesClaim claim = claimLine(session->IBTransaction1, kind, header.line);
-    const auto id = addHeader(session, kind, header, nextNumber(session, kind, header.line, header.date));
-    if (id)
-        claim.keep();
-    return id;
+    return committed(session, kind, startHeader(session, kind, header));
 }
 
 std::optional<int> addHeader(SessionCell session, DocumentKind kind, const NewHeader& header,
                              const QString& number)
 {
+    return committed(session, kind, tryInsertHeader(session, kind, header, number));
+}
+
+std::optional<int> startHeader(SessionCell session, DocumentKind kind, const NewHeader& header)
+{
     try {
-        const int id = insertHeader(session, session->IBTransaction1, kind, header, number);
-        session->IBTransaction1.commitRetaining();
+        if (kind == DocumentKind::DeliveryNote && session->isOn("NumDocDDT", Scope::User))
+            return tryInsertHeader(session, kind, header, QString());
+        SeriesClaim claim = claimLine(session->IBTransaction1, kind, header.line);
+        const auto id =
+            tryInsertHeader(session, kind, header, nextNumber(session, kind, header.line, header.date));
+        if (id)
+            claim.keep();
         return id;
     } catch (const Error& error) {
-        if (kind == DocumentKind::DeliveryNote)
-            saveFailedStatement(error);
-        ui::showError(kind == DocumentKind::Invoice ? insertFailed + u'\r' + messageOf(error) : insertFailed);
+        // Any other failure to number is the caller's to show.
+        if (!isServerLost(error))
+            throw;
+        tellInsertFailed(kind, error);
         return std::nullopt;
     }
 }

@@ -117,12 +117,14 @@ void Status::check(const QString& sql) const
     if (vector_[0] != isc_arg_gds || vector_[1] == 0)
         return;
     QString message = textOf(vector_);
-    const auto cause = isOutOfRoom(vector_, message) ? DatabaseError::Cause::DiskFull : causeOf(vector_);
+    const auto cause = isOutOfRoom(vector_, message)                    ? DatabaseError::Cause::DiskFull
+                       : std::ranges::count(serverLost, vector_[1]) > 0 ? DatabaseError::Cause::ServerLost
+                                                                        : causeOf(vector_);
     if (cause == DatabaseError::Cause::DiskFull)
         message.prepend("Il disco del database è pieno: non c'è spazio per scrivere.\n");
     else if (cause == DatabaseError::Cause::LockConflict)
         message.prepend("I dati sono in uso da parte di un altro utente.\n");
-    else if (std::ranges::count(serverLost, vector_[1]) > 0)
+    else if (cause == DatabaseError::Cause::ServerLost)
         message.prepend("Il server del database non è raggiungibile.\n");
     throw DatabaseError(message, cause, sql);
 }

@@ -2,7 +2,6 @@
 
 #include "documents/DMDocF.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Actions.h"
 #include "platform/ui/Messages.h"
 #include "session/helpers/Database.h"
 
@@ -10,21 +9,15 @@ namespace torvi::leather {
 
 LeatherNote::LeatherNote(SessionCell session, const NoteKeys& keys)
     : session_(session), keys_(keys),
-      id_(TDataModuleDocF(session).InserisciDDT(
+      id_(TDataModuleDocF(session).startDeliveryNote(
           {session->ValoreTabX(keys.line), QDate::currentDate(), session->ValoreTabX(keys.documentType)}))
 {
 }
 
 LeatherNote::~LeatherNote()
 {
-    db::Transaction& transaction = session_->IBTransaction1;
-    transaction.rollbackRetaining();
-    if (!id_ || committed_)
-        return;
-    ui::guarded([&] {
-        transaction.execute("delete from DDT where ID = :id", {{"id", id_}});
-        transaction.commitRetaining();
-    });
+    if (!committed_)
+        session_->IBTransaction1.rollbackRetaining();
 }
 
 void LeatherNote::assignCustomer()
@@ -58,8 +51,11 @@ bool LeatherNote::tryAddRow(const NoteRow& row, const QString& failedStatementFi
     } catch (const db::DatabaseError& error) {
         if (!failedStatementFile.isEmpty())
             saveFailedStatement(error, failedStatementFile);
-        ui::showMessage(text::format("Impossibile creare RIGHEDDT %d %s\r\r%s", lastRow_,
-                                     error.sql().simplified(), messageOf(error)));
+        const QString failure = text::format("Impossibile creare RIGHEDDT %d %s\r\r%s", lastRow_,
+                                             error.sql().simplified(), messageOf(error));
+        if (!error.isRefused())
+            throw Error(failure);
+        ui::showMessage(failure);
         return false;
     }
 }

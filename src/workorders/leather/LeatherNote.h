@@ -10,8 +10,10 @@ struct NoteRow {
     std::optional<double> quantity;
 };
 
-/// An unload or return note while it is written on the session's transaction. Its header is committed first,
-/// to hold its number; unless `commit` is called, the header is deleted again, so no empty note is left.
+/// An unload or return note while it is written on the session's transaction. Its header and rows are
+/// committed together by `commit`, and until then its line's next number stays claimed; a note that is not
+/// committed is rolled back, and so leaves nothing, nor spends a number, even when its workstation or the
+/// server dies.
 class LeatherNote {
 public:
     /// When the header cannot be inserted the operator is told, and the note is not `isOpen`.
@@ -25,7 +27,8 @@ public:
     void assignCustomer();
     /// The row uses up its number even when it fails.
     void addRow(const NoteRow& row);
-    /// Shows a failure, saves its statement in the file when one is named, and returns false.
+    /// Shows a row that the database refuses, saves its statement in the file when one is named, and returns
+    /// false. Any other failure leaves nothing of the note to go on with, and is thrown.
     bool tryAddRow(const NoteRow& row, const QString& failedStatementFile = {});
     void commit();
 

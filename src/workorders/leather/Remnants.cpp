@@ -144,14 +144,16 @@ bool Remnants::ScaricoPelli()
     note.assignCustomer();
     bool hasRows = false;
     for (const TPelliRecord& hide : hides) {
-        if (claim(hide.serial) && note.tryAddRow(unloadRow(hide))) {
-            note.commit();
+        if (claim(hide.serial) && note.tryAddRow(unloadRow(hide)))
             hasRows = true;
-        }
     }
-    if (hasRows)
-        takeOutOfStock(note.id());
-    return hasRows;
+    if (!hasRows)
+        return false;
+    // In one piece: a note cut short after some of its rows would hold those hides as unloaded, with no stock
+    // taken out for them.
+    note.commit();
+    takeOutOfStock(note.id());
+    return true;
 }
 
 bool Remnants::unloadSingle(const db::Record& hide, double residual)

@@ -1,5 +1,6 @@
 #include "workorders/leather/ReturnNote.h"
 
+#include "documents/headers/NumberClaim.h"
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
@@ -9,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace torvi::leather {
@@ -16,21 +18,45 @@ namespace {
 
 constexpr int referenceLength = 50;
 
+/// The serials of the hides that came for the work order :barcode, as HIDES.SERIALE.
+constexpr char hidesOfWorkOrder[] = R"(
+    (select distinct R.SERIALE from ORDC O
+     left join DDTCAR D on D.NDOCUMENTO = O.NUMEROORDINECLI and D.DATADOCUMENTO = O.DATAORDINECLI
+     left join RIGHEDDTCAR R on R.CODICEDOCUMENTO = D.ID
+     where O.TIPORICHIESTA = :barcode and R.SERIALE <> '') HIDES)";
+
+db::Params lines(SessionCell session, const QString& barcode)
+{
+    return {{"barcode", barcode},
+            {"unloadLine", session->ValoreTabX(unloadNote.line)},
+            {"returnLine", session->ValoreTabX(returnNote.line)}};
+}
+
 std::vector<db::Row> unloadRowsNotReturned(SessionCell session, const QString& barcode)
 {
     const QString select = text::format(R"(
         select U.CODICEARTICOLO, U.ESTENSIONECODICE, U.DESCRIZIONE, U.UDM, U.SERIALE, U.NOTE
-        from (select distinct R.SERIALE from ORDC O
-              left join DDTCAR D on D.NDOCUMENTO = O.NUMEROORDINECLI and D.DATADOCUMENTO = O.DATAORDINECLI
-              left join RIGHEDDTCAR R on R.CODICEDOCUMENTO = D.ID
-              where O.TIPORICHIESTA = :barcode and R.SERIALE <> '') HIDES
+        from %s
         left join RIGHEDDT U on U.SERIALE = HIDES.SERIALE
         where (select LINEA from DDT where ID = U.CODICEDOCUMENTO) = :unloadLine and not %s
         order by U.CODICEDOCUMENTO, U.NRIGA)",
-                                        isOnLine("HIDES.SERIALE", ":returnLine"));
-    return session->IBTransaction1.all(select, {{"barcode", barcode},
-                                                {"unloadLine", session->ValoreTabX(unloadNote.line)},
-                                                {"returnLine", session->ValoreTabX(returnNote.line)}});
+                                        hidesOfWorkOrder, isOnLine("HIDES.SERIALE", ":returnLine"));
+    return session->IBTransaction1.all(select, lines(session, barcode));
+}
+
+bool hasReturnNote(SessionCell session, const QString& barcode)
+{
+    return session->IBTransaction1
+        .first(text::format("select first 1 1 from %s where %s", hidesOfWorkOrder,
+                            isOnLine("HIDES.SERIALE", ":returnLine")),
+               lines(session, barcode))
+        .has_value();
+}
+
+/// When there is nothing to return.
+QString nothingToReturn(SessionCell session, const QString& barcode, const char* otherwise)
+{
+    return hasReturnNote(session, barcode) ? "DDT reso già creato" : otherwise;
 }
 
 std::vector<NoteRow> leftovers(const std::vector<db::Row>& unloadRows)
@@ -94,9 +120,12 @@ bool isReturned(SessionCell session, const QString& serial)
         .has_value();
 }
 
-/// Holds the hide until the note's rows are committed, so that two stations never both return it. False when
-/// another station has returned it meanwhile, or holds it for longer than a return takes.
-bool claim(SessionCell session, const QString& serial)
+enum class Claim { Taken, Returned, Held };
+
+/// Holds the hide until the note's rows are committed, so that two stations never both return it. `Returned`
+/// when another station has returned it meanwhile, `Held` when another holds it for longer than a return
+/// takes.
+Claim claim(SessionCell session, const QString& serial)
 {
     constexpr int patienceMs = 10'000, longestPauseMs = 40;
     const QDeadlineTimer deadline(patienceMs);
@@ -104,34 +133,61 @@ bool claim(SessionCell session, const QString& serial)
         try {
             session->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
                                           {{"serial", serial}});
-            return !isReturned(session, serial);
+            return isReturned(session, serial) ? Claim::Returned : Claim::Taken;
         } catch (const db::DatabaseError& error) {
             if (!error.isLockConflict())
                 throw;
         }
         if (isReturned(session, serial))
-            return false;
-        if (deadline.hasExpired()) {
-            ui::warn(text::format("Seriale %s in reso su un'altra postazione", serial));
-            return false;
-        }
+            return Claim::Returned;
+        if (deadline.hasExpired())
+            return Claim::Held;
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
     }
 }
 
-/// What the operator is told.
+/// Takes back, rows and all, a committed note that the companion has not taken out of stock. False when it
+/// has, after all.
+bool removedUnposted(SessionCell session, int noteId)
+{
+    db::Transaction& transaction = session->IBTransaction1;
+    if (transaction.execute("delete from DDT where ID = :id and SCARICATO = 0", {{"id", noteId}}) == 0)
+        return false;
+    transaction.execute("delete from RIGHEDDT where CODICEDOCUMENTO = :id", {{"id", noteId}});
+    transaction.commitRetaining();
+    return true;
+}
+
+/// What the operator is told, when it is not told already.
 QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
 {
     const QString reference = referenceToIncomingNote(session, leftovers.front().serial);
-    LeatherNote note(session, returnNote);
-    if (!note.isOpen())
-        return {};
+    // The hides first: the note's line stays claimed from its number to its commit, and should not wait for
+    // them meanwhile. Until that commit the claims go with the transaction.
+    const auto unlessWritten = qScopeGuard([&] { session->IBTransaction1.rollbackRetaining(); });
     std::vector<NoteRow> rows;
-    std::ranges::copy_if(leftovers, std::back_inserter(rows),
-                         [&](const NoteRow& row) { return claim(session, row.serial); });
+    for (const NoteRow& row : leftovers) {
+        switch (claim(session, row.serial)) {
+        case Claim::Taken:
+            rows.push_back(row);
+            break;
+        case Claim::Returned:
+            break;
+        case Claim::Held:
+            // A note without it would leave the hide for a second note. The box holds up no other station.
+            session->IBTransaction1.rollbackRetaining();
+            ui::warn(text::format("Seriale %s in reso su un'altra postazione: DDT reso non creato, riprovare "
+                                  "fra poco",
+                                  row.serial));
+            return {};
+        }
+    }
     if (rows.empty())
         return "DDT reso già creato";
 
+    LeatherNote note(session, returnNote);
+    if (!note.isOpen())
+        return {};
     writeTransport(session, note.id());
     note.assignCustomer();
     bool hasHides = false;
@@ -143,7 +199,18 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
     note.tryAddRow({});
     note.tryAddRow({.description = reference}, "errore.sql");
     note.commit();
-    ScaricoMag(session, note.id());
+    // The companion needs the note committed; a note that stays in stock is no return.
+    if (const auto failure = unloadFromStock(session, note.id())) {
+        QString outcome = "DDT reso non creato";
+        try {
+            if (!removedUnposted(session, note.id()))
+                outcome = "DDT reso creato";
+        } catch (const Error& error) {
+            outcome = "DDT reso creato, ma non scaricato dal magazzino:\r" + messageOf(error);
+        }
+        ui::showError(*failure + "\r\r" + outcome);
+        return {};
+    }
     return "DDT reso creato";
 }
 
@@ -151,19 +218,23 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
 
 void issueReturnNote(SessionCell session, const QString& code)
 {
+    // The note's number is claimed after its hides, when the transaction has written: it cannot then see a
+    // table made after it began.
+    documents::prepareSeriesClaims(session->IBDatabase1);
     const auto barcode = findWorkOrder(session->IBTransaction1, code);
     if (!barcode)
         return ui::showMessage("Bolla non trovata");
+    constexpr char notUnloaded[] = "Bolla non trovata o seriali non scaricati";
     const std::vector<db::Row> unloadRows = unloadRowsNotReturned(session, *barcode);
     if (unloadRows.empty())
-        return ui::showMessage("DDT reso già creato");
+        return ui::showMessage(nothingToReturn(session, *barcode, notUnloaded));
     if (unloadRows.front().text("CODICEARTICOLO").isEmpty())
-        return ui::showMessage("Bolla non trovata o seriali non scaricati");
+        return ui::showMessage(notUnloaded);
     if (unloadRows.front().text("NOTE").isEmpty())
         return ui::showMessage("Errore - non ci sono sfridi abbinati al ddt zolberick corrente");
     const std::vector<NoteRow> rows = leftovers(unloadRows);
     if (rows.empty())
-        return ui::showMessage("Nessun articolo trovato");
+        return ui::showMessage(nothingToReturn(session, *barcode, "Nessun articolo trovato"));
     // The note is gone, when it was left empty, before the operator reads why.
     if (const QString outcome = writeNote(session, rows); !outcome.isEmpty())
         ui::showMessage(outcome);
