@@ -47,6 +47,35 @@ TEST(Actions, ABusyWindowTakesNoClickAndCannotClose)
     EXPECT_TRUE(window.close());
 }
 
+TEST(Actions, APressDuringItsRunIsDroppedAndAScanWaitsForIt)
+{
+    QWidget window;
+    QPushButton* button = ui::button("Run", "Elabora");
+    auto* code = ui::named<QLineEdit>("Code");
+    window.setLayout(ui::column({code, button}));
+    int runs = 0;
+    QStringList scanned;
+    ui::onClick(button, [&] {
+        ++runs;
+        if (runs > 1)
+            return;
+        code->setFocus(); // as a scanning window gives it back
+        clickWhenFree(&window, "Run");
+        scanWhenFree(&window, "%B1");
+        for (int step = 0; step < 20; ++step)
+            ui::keepPainting();
+    });
+    ui::onEnter(code, [&] { scanned << code->text(); });
+    activate(&window);
+
+    click(&window, "Run");
+    EXPECT_TRUE(eventually([&] { return !scanned.isEmpty(); }, 2000));
+    EXPECT_EQ(runs, 1);
+    EXPECT_THAT(scanned, ElementsAre("%B1"));
+    click(&window, "Run");
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Messages, AScanAnswersNoBox)
 {
     for (const auto& [key, confirms] : {std::pair{Qt::Key_Return, true}, {Qt::Key_N, false}}) {

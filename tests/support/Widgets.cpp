@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <dlfcn.h>
 
@@ -112,6 +113,32 @@ void scan(QWidget* window, const QString& code)
 {
     typeInto(focused(window), code);
     press(window, Qt::Key_Return);
+}
+
+void clickWhenFree(const QWidget* window, const QString& name)
+{
+    const QWidget* control = reachable(window, name);
+    const QPoint centre = control->rect().center();
+    const QPointF local = control->mapTo(control->window(), centre), global = control->mapToGlobal(centre);
+    QWindow* native = control->window()->windowHandle();
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queued>(native, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(native, local, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+}
+
+void scanWhenFree(QWidget* window, const QString& code)
+{
+    QWindow* native = window->window()->windowHandle();
+    const auto stroke = [native](int key, const QString& text) {
+        using Queued = QWindowSystemInterface::AsynchronousDelivery;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<Queued>(native, type, key, Qt::NoModifier, text);
+    };
+    for (const QChar character : code)
+        stroke(character.toUpper().unicode(), character);
+    stroke(Qt::Key_Return, "\r");
 }
 
 QString textOf(const QWidget* window, const QString& name)
