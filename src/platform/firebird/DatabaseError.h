@@ -7,7 +7,7 @@ namespace torvi::db {
 /// A failure reported by Firebird, with the server's own text.
 class DatabaseError : public Error {
 public:
-    enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull };
+    enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull, InUse };
 
     DatabaseError(const QString& message, Cause cause, QString sql)
         : Error(message), cause_(cause), sql_(std::move(sql))
@@ -22,6 +22,8 @@ public:
     bool isRefused() const { return cause_ == Cause::Refused; }
     /// The server found no room to write the database.
     bool isDiskFull() const { return cause_ == Cause::DiskFull; }
+    /// Another engine on this machine, another program's or a server's, has the database file open.
+    bool isInUse() const { return cause_ == Cause::InUse; }
     /// The statement that failed, if one did.
     const QString& sql() const { return sql_; }
 
