@@ -6,6 +6,7 @@
 #include "support/Widgets.h"
 
 #include <QMessageBox>
+#include <QScreen>
 
 namespace torvi::test {
 namespace {
@@ -87,6 +88,23 @@ TEST(Messages, AScanAnswersNoBox)
         });
         EXPECT_EQ(ui::confirm("Azzerare la coda di stampa?"), confirms);
     }
+}
+
+TEST(Messages, ALongCodeIsAbridgedInABoxThatFitsTheScreen)
+{
+    const QString code = "%B" + QString(300, u'7') + QString(198, u'9');
+    onNextDialog([&](QWidget* dialog) {
+        takePicture(dialog, "long-code");
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        const QStringList words = box->text().split(u' ');
+        EXPECT_EQ(words.mid(0, 5).join(u' '), "Nessuna bolla trovata con barcode");
+        EXPECT_TRUE(words[5].startsWith("%B777") && words[5].contains(u'…') && words[5].endsWith("999"))
+            << words[5].toStdString();
+        EXPECT_EQ(words[6], "sconosciuto");
+        press(box, Qt::Key_Return);
+    });
+    ui::showError("Nessuna bolla trovata con barcode " + code + " sconosciuto");
 }
 
 TEST(Messages, BoxesArePlainAndItalian)
