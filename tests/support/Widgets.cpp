@@ -163,6 +163,14 @@ QStringList rowsOf(const QAbstractItemModel* model)
     return lines;
 }
 
+QString headingsOf(const QAbstractItemModel* model)
+{
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString();
+    return headings.join(u'|');
+}
+
 bool eventually(const std::function<bool()>& condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);

@@ -39,6 +39,8 @@ void scanWhenFree(QWidget* window, const QString& code);
 QString textOf(const QWidget* window, const QString& name);
 /// Each row of a view's model as its texts joined by '|'.
 QStringList rowsOf(const QAbstractItemModel* model);
+/// The column headings of a view's model, joined by '|'.
+QString headingsOf(const QAbstractItemModel* model);
 
 /// Runs the event loop until the condition holds; false when it never does.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition, int timeoutMs = 20'000);
