@@ -39,6 +39,32 @@ TEST_F(CostsWindow, MatchesAHandCalculationAndConsolidatesEachRowOnce)
     EXPECT_THAT(user.read(), IsEmpty());
 }
 
+TEST_F(CostsWindow, ShowsItsColumnsUnderTitlesAndItsNumbersAsAnOperatorReadsThem)
+{
+    click(window, "ButtonAggiorna"); // at 25,50 an hour
+    auto* view = child<QTableView>(window, "GridDati");
+    const QAbstractItemModel* grid = view->model();
+    view->scrollTo(grid->index(0, grid->columnCount() - 1));
+    takePicture(window, "costs-titles");
+    EXPECT_EQ(headingsOf(grid),
+              "ID|Inizio|Articolo|Commesse|Paia|Secondi scansioni|Secondi centro di costo|"
+              "Secondi a paio centro di costo|Secondi a paio scansioni|Costo a paio centro di costo|"
+              "Costo a paio scansioni");
+    EXPECT_EQ(rowsOf(grid).first(),
+              "1|05/03/2019 08:00:00|ART-BA090|%STORICO090|48|1500|1800|37,5|31,25|0,27|0,22");
+    EXPECT_EQ(scalar("select COSTO_A_PAIO_PONDRIX from OEE_CENTRI_COSTO where ID = 1").number(),
+              1500 / 48.0 * 25.5 / 3600);
+
+    // The titles are the installation's look, which an operator may make his own.
+    click(window, "ButtonChiudi");
+    sql("update STOASP1 set NOMECOLONNA = 'Euro a paio' where CODICEUTENTE = 1 and NOMECAMPO = 'COSTO_A_PAIO_OEE'");
+    EXPECT_THAT(headingsOf(child<QTableView>(openEntryPoint("CostiCommesseFormX"), "GridDati")->model()),
+                HasText("|Secondi a paio scansioni|Euro a paio|Costo a paio scansioni"));
+    EXPECT_EQ(
+        scalar("select NOMECOLONNA from STOASP1 where CODICEUTENTE = 0 and NOMECAMPO = 'COSTO_A_PAIO_OEE'"),
+        "Costo a paio centro di costo");
+}
+
 TEST_F(CostsWindow, AFailureLeavesItsRowForTheNextRun)
 {
     for (const char* cost : {"", "25.50"}) {

@@ -95,7 +95,9 @@ TEST_F(MappingWindow, MapsEachCombinationOnceAndListsThoseWithoutADrawing)
               "Articolo \"B2\", Modello \"" +
                   QString(30, u'L') + "\"");
     EXPECT_THAT(mappings(), ElementsAre("B2|null|null|earlier.dxf", "AB12.3|null|null|ART-AB12.DXF"));
-    EXPECT_EQ(child<QTableView>(window, "GridDati")->model()->rowCount(), 2);
+    const QAbstractItemModel* grid = child<QTableView>(window, "GridDati")->model();
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(headingsOf(grid), "ID|Articolo|Modello|Articolo alternativo|Data file|Nome file|Cartella");
     takePicture(window, "mapping");
 }
 

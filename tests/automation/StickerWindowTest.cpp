@@ -61,6 +61,8 @@ TEST_F(StickerWindow, QueuesWhatIsScanned)
                                          "Bolla barcode VUOTA senza articoli",
                                          "Nessuna bolla trovata con barcode 1234567890123456"));
     EXPECT_EQ(queue().first(), "%1A0000001|101|OC-7|BA100.1|402");
+    EXPECT_EQ(headingsOf(child<QTableView>(window, "Grid")->model()),
+              "Barcode|Numero bolla|Numero ordine cliente|Articolo|Paia");
     EXPECT_EQ(totals(), "Totale bolle: 3, Totale paia: 2.406");
     takePicture(window, "stickers-window");
 

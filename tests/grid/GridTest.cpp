@@ -13,7 +13,8 @@ GridTest::GridTest() : transaction(session().IBDatabase1, db::mask::noWait, db::
            insert into PELLI values (3, 'Agnello', 7.25, '2024-03-10 17:30', null);
            insert into PELLI values (1, 'vitello nero', 12.5, '2024-03-01 08:00', 'prima scelta');
            insert into PELLI values (4, 'Capra d´Alpe', 12.5, '2024-03-11 00:00', 'di vitello no');
-           insert into PELLI values (2, 'Vitello blu', 100, '2024-02-28 12:00', null))");
+           insert into PELLI values (2, 'Vitello blu', 100, '2024-02-28 12:00', null);
+           delete from STOASP1)"); // the installation's looks, which would dress the ID of PELLI
 }
 
 void GridTest::makeGrid()

@@ -23,6 +23,18 @@ protected:
         choose("Personalizza Griglia");
     }
 
+    /// Types a new title for the first column listed in the customising dialog.
+    void retitleFirstColumn(const QString& title)
+    {
+        customise([title](QWidget* dialog) {
+            auto* columns = child<QTableWidget>(dialog, "DBGrid1");
+            columns->setCurrentCell(0, 1);
+            columns->setFocus();
+            press(dialog, Qt::Key_F2);
+            QTest::keyClicks(dialog->focusWidget(), title);
+        });
+    }
+
     static void copyFromFirstUser(QWidget* dialog)
     {
         onNextDialog([](QWidget* chooser) {
@@ -105,13 +117,7 @@ TEST_F(GridLook, ATableAndRowsInMemoryWearTheirLookAgain)
         clickCell("NOME");
         press(grid.get(), Qt::Key_F9);
         doubleClickTitle(sortedOn);
-        customise([](QWidget* dialog) {
-            auto* columns = child<QTableWidget>(dialog, "DBGrid1");
-            columns->setCurrentCell(0, 1);
-            columns->setFocus();
-            press(dialog, Qt::Key_F2);
-            QTest::keyClicks(dialog->focusWidget(), "Numero");
-        });
+        retitleFirstColumn("Numero");
 
         if (source == &table)
             table.close();
@@ -256,6 +262,21 @@ TEST_F(GridLook, IsCopiedFromAnotherUserAndReset)
     EXPECT_EQ(ids(), "1 2 3 4");
     EXPECT_THAT(rows("select 1 from STOPOS1"), IsEmpty());
     EXPECT_THAT(rows("select CODICEUTENTE from STOASP1 where NOMECOLONNA = 'Pelle'"), ElementsAre("1"));
+}
+
+TEST_F(GridLook, AUserWithoutALookWearsTheInstallationsUntilHeChangesIt)
+{
+    sql("insert into STOASP1 (CODICEPROGETTO, CODICESITUAZIONE, CODICEUTENTE, POSIZIONE, NOMECAMPO, NOMECOLONNA, "
+        "LARGHEZZA, VISIBILE, COLORECOLONNA) values (533, 2, 0, 0, 'NOME', 'Pelle', 0, 1, 0)");
+    open();
+    EXPECT_THAT(titles(), ElementsAre("Pelle", "ID", "PIEDI", "ARRIVO", "NOTE"));
+    EXPECT_GT(grid->columnWidth(columnOf("NOME")), grid->fontMetrics().horizontalAdvance("Pelle"));
+
+    retitleFirstColumn("Pellame");
+    open();
+    EXPECT_EQ(titles().first(), "Pellame");
+    EXPECT_THAT(rows("select CODICEUTENTE, NOMECOLONNA from STOASP1 where NOMECAMPO = 'NOME' order by 1"),
+                ElementsAre("0|Pelle", "1|Pellame"));
 }
 
 TEST_F(GridLook, ACopyThatFailsLeavesTheLook)

@@ -6,6 +6,7 @@
 #include "support/Widgets.h"
 
 #include <QMessageBox>
+#include <QScreen>
 
 namespace torvi::test {
 namespace {
@@ -47,6 +48,35 @@ TEST(Actions, ABusyWindowTakesNoClickAndCannotClose)
     EXPECT_TRUE(window.close());
 }
 
+TEST(Actions, APressDuringItsRunIsDroppedAndAScanWaitsForIt)
+{
+    QWidget window;
+    QPushButton* button = ui::button("Run", "Elabora");
+    auto* code = ui::named<QLineEdit>("Code");
+    window.setLayout(ui::column({code, button}));
+    int runs = 0;
+    QStringList scanned;
+    ui::onClick(button, [&] {
+        ++runs;
+        if (runs > 1)
+            return;
+        code->setFocus(); // as a scanning window gives it back
+        clickWhenFree(&window, "Run");
+        scanWhenFree(&window, "%B1");
+        for (int step = 0; step < 20; ++step)
+            ui::keepPainting();
+    });
+    ui::onEnter(code, [&] { scanned << code->text(); });
+    activate(&window);
+
+    click(&window, "Run");
+    EXPECT_TRUE(eventually([&] { return !scanned.isEmpty(); }, 2000));
+    EXPECT_EQ(runs, 1);
+    EXPECT_THAT(scanned, ElementsAre("%B1"));
+    click(&window, "Run");
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Messages, AScanAnswersNoBox)
 {
     for (const auto& [key, confirms] : {std::pair{Qt::Key_Return, true}, {Qt::Key_N, false}}) {
@@ -58,6 +88,23 @@ TEST(Messages, AScanAnswersNoBox)
         });
         EXPECT_EQ(ui::confirm("Azzerare la coda di stampa?"), confirms);
     }
+}
+
+TEST(Messages, ALongCodeIsAbridgedInABoxThatFitsTheScreen)
+{
+    const QString code = "%B" + QString(300, u'7') + QString(198, u'9');
+    onNextDialog([&](QWidget* dialog) {
+        takePicture(dialog, "long-code");
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        const QStringList words = box->text().split(u' ');
+        EXPECT_EQ(words.mid(0, 5).join(u' '), "Nessuna bolla trovata con barcode");
+        EXPECT_TRUE(words[5].startsWith("%B777") && words[5].contains(u'…') && words[5].endsWith("999"))
+            << words[5].toStdString();
+        EXPECT_EQ(words[6], "sconosciuto");
+        press(box, Qt::Key_Return);
+    });
+    ui::showError("Nessuna bolla trovata con barcode " + code + " sconosciuto");
 }
 
 TEST(Messages, BoxesArePlainAndItalian)

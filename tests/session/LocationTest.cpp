@@ -33,15 +33,24 @@ TEST_F(Location, EachRouteOfDatiIniReachesARealServer)
         EXPECT_TRUE(EsisteTabellaInDatabase("TABX", connection));
     }
 
-    // The server has the file, so the embedded engine is refused, and the operator is asked.
+    // The server has the file, so the embedded engine is refused: the operator is told so, and is not asked
+    // for a server, whose name would stay in dati.ini.
     db::Connection second;
+    EXPECT_FALSE(ApriDatabase(second, installation.path("dati/"), "archivio.fdb"));
+    EXPECT_THAT(user.read(),
+                ElementsAre(HasText("archivio.fdb è già aperto da un altro programma su questo")));
+    EXPECT_FALSE(TFile::Exists(installation.path("dati/dati.ini")));
+
+    // A database that cannot be made here is on a server, which the operator names.
+    QDir().mkpath(installation.path("altrove/archivio.fdb"));
     onNextDialog([&](QWidget* prompt) {
         takePicture(prompt, "server-prompt");
         scan(prompt, server.name());
     });
-    EXPECT_TRUE(ApriDatabase(second, installation.path("dati/"), "archivio.fdb"));
+    EXPECT_FALSE(ApriDatabase(second, installation.path("altrove/"), "archivio.fdb"));
     EXPECT_THAT(user.read(), ElementsAre("Non trovato dati.ini"));
-    EXPECT_EQ(files::read(installation.path("dati/dati.ini")), QString(named).replace("\n", "\r\n").toUtf8());
+    EXPECT_EQ(files::read(installation.path("altrove/dati.ini")),
+              QString(named).replace("\n", "\r\n").toUtf8());
 
     EXPECT_FALSE(ApriOCreaDatabase(second, "ditta", {server.name()}, {.password = "wrong"}));
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <dlfcn.h>
 
@@ -114,6 +115,32 @@ void scan(QWidget* window, const QString& code)
     press(window, Qt::Key_Return);
 }
 
+void clickWhenFree(const QWidget* window, const QString& name)
+{
+    const QWidget* control = reachable(window, name);
+    const QPoint centre = control->rect().center();
+    const QPointF local = control->mapTo(control->window(), centre), global = control->mapToGlobal(centre);
+    QWindow* native = control->window()->windowHandle();
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queued>(native, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(native, local, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+}
+
+void scanWhenFree(QWidget* window, const QString& code)
+{
+    QWindow* native = window->window()->windowHandle();
+    const auto stroke = [native](int key, const QString& text) {
+        using Queued = QWindowSystemInterface::AsynchronousDelivery;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<Queued>(native, type, key, Qt::NoModifier, text);
+    };
+    for (const QChar character : code)
+        stroke(character.toUpper().unicode(), character);
+    stroke(Qt::Key_Return, "\r");
+}
+
 QString textOf(const QWidget* window, const QString& name)
 {
     const QWidget* control = child(window, name);
@@ -134,6 +161,14 @@ QStringList rowsOf(const QAbstractItemModel* model)
         lines << texts.join(u'|');
     }
     return lines;
+}
+
+QString headingsOf(const QAbstractItemModel* model)
+{
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString();
+    return headings.join(u'|');
 }
 
 bool eventually(const std::function<bool()>& condition, int timeoutMs)

@@ -31,10 +31,16 @@ void type(const QWidget* window, const QString& name, const QString& text);
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// A barcode scanner: the code and Enter, to whichever control has the focus.
 void scan(QWidget* window, const QString& code);
+/// As the window system gives input to a busy program: it waits in the queue, and arrives when the program
+/// next takes input. For presses and scans made while a run goes on.
+void clickWhenFree(const QWidget* window, const QString& name);
+void scanWhenFree(QWidget* window, const QString& code);
 /// Of a label, an edit, a memo, a combo box or a button.
 QString textOf(const QWidget* window, const QString& name);
 /// Each row of a view's model as its texts joined by '|'.
 QStringList rowsOf(const QAbstractItemModel* model);
+/// The column headings of a view's model, joined by '|'.
+QString headingsOf(const QAbstractItemModel* model);
 
 /// Runs the event loop until the condition holds; false when it never does.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition, int timeoutMs = 20'000);

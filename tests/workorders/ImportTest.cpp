@@ -8,6 +8,7 @@
 #include "workorders/import/ImportClaim.h"
 #include "workorders/import/ImportRun.h"
 #include <QStringEncoder>
+#include <QTest>
 #include <QTimer>
 
 namespace torvi::test {
@@ -379,6 +380,17 @@ TEST_F(Import, ALineTypedWithAnApostropheIsTheSameInTheNextWindow)
     closeOpenedWindows();
     runImport(openImport());
     EXPECT_THAT(rows("select LINEA from DDTCAR"), ElementsAre("D´ORO"));
+}
+
+TEST_F(Import, ASecondPressDuringTheRunStartsNoOther)
+{
+    receive("a.txt", soundLines);
+    QTimer::singleShot(0, [this] { clickWhenFree(window, "ButtonAcquisisci"); });
+    runImport(window);
+    QTest::qWait(100);
+    EXPECT_THAT(textOf(window, "MemoLog").split(u'\n'),
+                AllOf(Contains("Totale file acquisiti: 1"), Contains("Totale bolle lavoro create: 1")));
+    EXPECT_EQ(counts(), "1|1|1|1");
 }
 
 TEST_F(Import, LogsTheRowsThatTheDatabaseRefusesAndGoesOn)

@@ -16,6 +16,7 @@ namespace {
 constexpr int gridSituation = 8;
 constexpr char hourlyCostKey[] = "CostiCommesseCostoOrario";
 constexpr int smallestPane = 100;
+constexpr db::NumberFormat money{.decimals = 2}, measure{.decimals = 2, .keepsZeros = false};
 
 } // namespace
 
@@ -53,6 +54,14 @@ void TCostiCommesseForm::Inizializzazione()
 {
     GridDati->showQuery(QueryDati, session(), gridSituation, "OEE_CENTRI_COSTO",
                         [] { return "SELECT * FROM OEE_CENTRI_COSTO"; });
+    // The columns are floating point, so that the divisions keep their decimals; an operator reads costs in
+    // cents, and pairs and seconds without the digits that they do not need.
+    GridDati->datasetModel().setNumberFormats({{"TOTALE_PAIA_CENTRO_DI_COSTO", measure},
+                                               {"TOTALE_TEMPI_CENTRO_DI_COSTO", measure},
+                                               {"TEMPO_A_PAIO_CENTRO_DI_COSTO", measure},
+                                               {"TEMPO_A_PAIO_PONDRIX", measure},
+                                               {"COSTO_A_PAIO_OEE", money},
+                                               {"COSTO_A_PAIO_PONDRIX", money}});
     EditCostoOrario->setText(session()->ValoreTabX(hourlyCostKey, Scope::User));
     EditCostoOrario->setFocus();
     AggiornaGriglia();

@@ -49,6 +49,11 @@ QWidget* TStickForm::queueGrid()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->setDataset(&queue_.ClientDataSet);
+    grid->datasetModel().setHeadings({{"Barcode", "Barcode"},
+                                      {"NumeroBolla", "Numero bolla"},
+                                      {"NumeroOrdCli", "Numero ordine cliente"},
+                                      {"Articolo", "Articolo"},
+                                      {"Paia", "Paia"}});
     // The keyboard is the scanner's, so the arrows move the queue from wherever the focus is.
     grid->setFocusProxy(EditBarcode);
     ui::onKey(this, Qt::Key_Up, [this] { queue_.ClientDataSet.prior(); });

@@ -24,6 +24,7 @@ TStickRistampaForm::TStickRistampaForm(QWidget* owner, const TDataModuleTorviRob
     ui::centreOnScreen(this);
     IBQuery.open();
     runs->setDataset(&IBQuery);
+    runs->datasetModel().setHeadings({{"DATAORA", "Data e ora"}, {"TOT_RIGHE", "Stick"}});
     runs->setFocus();
 }
 

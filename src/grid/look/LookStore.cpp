@@ -29,17 +29,23 @@ LookStore::LookStore(db::Connection& database, const WindowKey& key, const QStri
 Look LookStore::read() const
 {
     db::Transaction transaction(database_, db::mask::serverDefault);
-    Look look;
-    for (const db::Record& row :
-         transaction.select("select * from " + table_ + whereKey + " order by POSIZIONE", keyValues(key_))) {
-        look.push_back({.field = row.text("NOMECAMPO").toUpper(),
-                        .origin = row.text("ORIGINE"),
-                        .title = row.text("NOMECOLONNA"),
-                        .width = row.integer("LARGHEZZA"),
-                        .visible = row.integer("VISIBILE") != 0,
-                        .colour = row.integer("COLORECOLONNA"),
-                        .sortCode = row.integer("ORDINAMENTO")});
-    }
+    const auto rowsOf = [&](const WindowKey& key) {
+        Look look;
+        for (const db::Record& row : transaction.select(
+                 "select * from " + table_ + whereKey + " order by POSIZIONE", keyValues(key))) {
+            look.push_back({.field = row.text("NOMECAMPO").toUpper(),
+                            .origin = row.text("ORIGINE"),
+                            .title = row.text("NOMECOLONNA"),
+                            .width = row.integer("LARGHEZZA"),
+                            .visible = row.integer("VISIBILE") != 0,
+                            .colour = row.integer("COLORECOLONNA"),
+                            .sortCode = row.integer("ORDINAMENTO")});
+        }
+        return look;
+    };
+    Look look = rowsOf(key_);
+    if (look.empty() && key_.user != installationUser)
+        look = rowsOf({installationUser, key_.situation, key_.project});
     return look;
 }
 
@@ -87,9 +93,9 @@ QStringList LookStore::otherUsers() const
 {
     return db::Transaction(database_).texts(
         "select distinct CODICEUTENTE from " + table_ +
-            " where CODICEPROGETTO = :project and CODICESITUAZIONE = :situation and CODICEUTENTE <> :user"
-            " order by 1",
-        keyValues(key_));
+            " where CODICEPROGETTO = :project and CODICESITUAZIONE = :situation"
+            " and CODICEUTENTE not in (:user, :installation) order by 1",
+        keyValues(key_, {{"installation", installationUser}}));
 }
 
 void LookStore::copyFrom(int otherUser) const

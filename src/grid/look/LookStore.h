@@ -9,6 +9,9 @@ namespace torvi::grid {
 inline const QString standardLookTable = "STOASP1";
 inline const QString standardPositionTable = "STOPOS1";
 
+/// Whose looks a user wears who has kept none of a grid: the installation's, until the user changes them.
+constexpr int installationUser = 0;
+
 /// Picks the rows of one user, situation and project; `keyValues` binds it.
 inline const QString whereKey =
     " where CODICEPROGETTO = :project and CODICESITUAZIONE = :situation and CODICEUTENTE = :user";
@@ -19,6 +22,7 @@ class LookStore {
 public:
     LookStore(db::Connection& database, const WindowKey& key, const QString& table = standardLookTable);
 
+    /// The user's look, or else the installation's.
     Look read() const;
     void write(const Look& look) const;
     /// Compares only what an operator changes on the grid itself (order, widths and sort), so that a window
@@ -27,7 +31,7 @@ public:
     /// With the search dialog's place and options.
     void erase() const;
 
-    /// The other users who keep a look of this grid, in ascending order.
+    /// The other users who keep a look of this grid, in ascending order; the installation is none of them.
     QStringList otherUsers() const;
     /// Fails at once on rows that somebody holds, and then leaves the look as it was.
     void copyFrom(int otherUser) const;

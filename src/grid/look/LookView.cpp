@@ -74,13 +74,18 @@ LookView::LookView(Model* model) : DatasetView(model), model_(model)
 
 ColumnLook LookView::plainColumn(const db::Field& field) const
 {
-    constexpr int padding = 16;
-    const QFontMetrics metrics = fontMetrics();
     return {.field = field.name.toUpper(),
             .origin = field.origin().toUpper(),
             .title = field.name,
-            .width = padding + std::max(metrics.horizontalAdvance(field.name),
-                                        metrics.horizontalAdvance(u'0') * usualCharacters(field))};
+            .width = usualWidth(field, field.name)};
+}
+
+int LookView::usualWidth(const db::Field& field, const QString& title) const
+{
+    constexpr int padding = 16;
+    const QFontMetrics metrics = fontMetrics();
+    return padding + std::max(metrics.horizontalAdvance(title),
+                              metrics.horizontalAdvance(u'0') * usualCharacters(field));
 }
 
 Look LookView::look() const
@@ -111,7 +116,7 @@ void LookView::showLook(const Look& look)
             continue;
         stored.origin = columns[column].origin;
         if (stored.width <= 0)
-            stored.width = columns[column].width;
+            stored.width = usualWidth(fields[column], stored.title);
         columns[column] = stored;
         order << column;
     }

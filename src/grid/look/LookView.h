@@ -19,7 +19,8 @@ public:
 protected:
     LookView();
 
-    /// Columns are matched by field name; the fields that the look does not know follow the others.
+    /// Columns are matched by field name; the fields that the look does not know follow the others. A column
+    /// of no width, as an installation's look may give, is as wide as its title and its usual values.
     void showLook(const Look& look);
     /// By field name in capitals.
     void colourTitles(const QMap<QString, ui::StoredColour>& colours);
@@ -31,6 +32,7 @@ private:
 
     explicit LookView(Model* model);
     ColumnLook plainColumn(const db::Field& field) const;
+    int usualWidth(const db::Field& field, const QString& title) const;
 
     Model* model_;
     QString selectedField_;

@@ -58,6 +58,8 @@ DatabaseError::Cause causeOf(const ISC_STATUS* vector)
         case isc_no_dup:
         case isc_unique_key_violation:
             return DatabaseError::Cause::DuplicateKey;
+        case isc_already_opened:
+            return DatabaseError::Cause::InUse;
         }
     }
     return cause;

@@ -7,7 +7,7 @@ namespace torvi::db {
 /// A failure reported by Firebird, with the server's own text.
 class DatabaseError : public Error {
 public:
-    enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull, ServerLost };
+    enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull, ServerLost, InUse };
 
     DatabaseError(const QString& message, Cause cause, QString sql)
         : Error(message), cause_(cause), sql_(std::move(sql))
@@ -24,6 +24,8 @@ public:
     bool isDiskFull() const { return cause_ == Cause::DiskFull; }
     /// The connection to the server is gone, and with it all that its transactions had not committed.
     bool isServerLost() const { return cause_ == Cause::ServerLost; }
+    /// Another engine on this machine, another program's or a server's, has the database file open.
+    bool isInUse() const { return cause_ == Cause::InUse; }
     /// The statement that failed, if one did.
     const QString& sql() const { return sql_; }
 

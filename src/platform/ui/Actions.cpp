@@ -8,11 +8,79 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 namespace torvi::ui {
 namespace {
+
+QWidget* windowOf(const QObject* control)
+{
+    while (control && !control->isWidgetType())
+        control = control->parent();
+    return control ? static_cast<const QWidget*>(control)->window() : nullptr;
+}
+
+/// While a button's run goes on, its window takes no press of a button, by click or by key. What the
+/// operator did meanwhile waits in the window system's queue (see `keepPainting`), so the run ends by
+/// emptying it: held-back presses are dropped there, and keys go on to their fields.
+class OneRun : public QObject {
+public:
+    explicit OneRun(const QObject* control) : window_(windowOf(control))
+    {
+        if (window_)
+            qApp->installEventFilter(this);
+    }
+
+    ~OneRun() override
+    {
+        if (!window_)
+            return;
+        QEventLoop queue;
+        QTimer::singleShot(0, &queue, &QEventLoop::quit);
+        queue.exec();
+    }
+
+    Q_DISABLE_COPY_MOVE(OneRun)
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // Before it reaches a widget, a click would move the focus from a scanner's field.
+            if (target->isWindowType())
+                return window_ && target == window_->windowHandle();
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (!qobject_cast<QAbstractButton*>(target))
+                return false;
+            break;
+        default:
+            return false;
+        }
+        const auto* widget = qobject_cast<QWidget*>(target);
+        return widget && widget->window() == window_;
+    }
+
+    QPointer<QWidget> window_;
+};
+
+template <typename Sender, typename Signal>
+void runOnceFor(Sender* sender, Signal signal, Handler handler)
+{
+    QObject::connect(sender, signal, sender, [sender, handler = std::move(handler)] {
+        const OverWindowOf over(sender);
+        const OneRun run(sender);
+        guarded(handler);
+    });
+}
 
 class EnterFilter : public QObject {
 public:
@@ -51,12 +119,12 @@ bool guarded(const Handler& handler) noexcept
 
 void onClick(QAbstractButton* button, Handler handler)
 {
-    onAction(button, &QAbstractButton::clicked, button, std::move(handler));
+    runOnceFor(button, &QAbstractButton::clicked, std::move(handler));
 }
 
 void onTrigger(QAction* action, Handler handler)
 {
-    onAction(action, &QAction::triggered, action, std::move(handler));
+    runOnceFor(action, &QAction::triggered, std::move(handler));
 }
 
 void onEnter(QLineEdit* edit, Handler handler)

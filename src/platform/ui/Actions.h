@@ -40,6 +40,9 @@ QMetaObject::Connection onAction(const Sender* sender, Signal signal, const QObj
     }
 }
 
+/// A button or menu item that starts work runs once for a press while its run goes on: the clicks on its
+/// window that the run held back are dropped when it ends, and keys go on to their fields, since a scanner
+/// types ahead.
 void onClick(QAbstractButton* button, Handler handler);
 void onTrigger(QAction* action, Handler handler);
 /// Enter in this field runs the handler and presses no default button: a scanner ends each code with one.
@@ -47,7 +50,8 @@ void onEnter(QLineEdit* edit, Handler handler);
 /// A key that works anywhere in the widget's window.
 void onKey(QWidget* window, const QKeySequence& key, Handler handler);
 
-/// Lets windows repaint during long work. Clicks and keys are not lost: they wait for the work to end.
+/// Lets windows repaint during long work. Clicks and keys wait for the work to end: keys reach their
+/// fields then, and clicks on the window of a button's run are dropped (see `onClick`).
 void keepPainting();
 
 /// While it exists, the widget's window shows the wait cursor and cannot be closed, so nothing can free the

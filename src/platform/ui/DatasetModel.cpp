@@ -1,5 +1,6 @@
 #include "platform/ui/DatasetModel.h"
 
+#include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
 
 namespace torvi::db {
@@ -7,7 +8,41 @@ namespace {
 
 constexpr int rowsPerFetch = 128;
 
+QString formatted(double value, const NumberFormat& format)
+{
+    QString text = text::fixed(value, format.decimals);
+    if (!format.keepsZeros && text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
+}
+
+template <typename Value>
+QMap<QString, Value> byCapitals(const QMap<QString, Value>& byName)
+{
+    QMap<QString, Value> capitals;
+    for (const auto& [name, value] : byName.asKeyValueRange())
+        capitals.insert(name.toUpper(), value);
+    return capitals;
+}
+
 } // namespace
+
+void DatasetModel::setHeadings(const QMap<QString, QString>& headings)
+{
+    headings_ = byCapitals(headings);
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+}
+
+void DatasetModel::setNumberFormats(const QMap<QString, NumberFormat>& formats)
+{
+    formats_ = byCapitals(formats);
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
+}
 
 void DatasetModel::setDataset(Dataset* dataset)
 {
@@ -60,13 +95,17 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const Value& value = dataset_->cell(index.row(), index.column());
     if (field.type == FieldType::Blob)
         return value.isNull() ? QString() : QString("(BLOB)");
+    if (const auto format = formats_.find(field.name.toUpper()); format != formats_.end() && !value.isNull())
+        return formatted(value.number(), *format);
     return field.type == FieldType::Memo ? value.text().left(200).simplified() : value.text();
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount())
-        return dataset_->field(section).name;
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        const QString& name = dataset_->field(section).name;
+        return headings_.value(name.toUpper(), name);
+    }
     return {};
 }
 

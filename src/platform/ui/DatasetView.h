@@ -16,6 +16,8 @@ public:
 
     void setDataset(db::Dataset* dataset);
     db::Dataset* dataset() const { return model_->dataset(); }
+    /// For the headings and the number formats of the fields.
+    db::DatasetModel& datasetModel() const { return *model_; }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

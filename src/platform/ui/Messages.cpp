@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTranslator>
 
 namespace torvi::ui {
@@ -76,12 +78,35 @@ private:
     bool scanning_ = false;
 };
 
+/// A box breaks its text into lines that leave room on the screen for its icon and margins (at most 500
+/// pixels), but a word it cannot break, such as a long code, would widen it past the screen's edge. Such a
+/// word is abridged in its middle: both ends of a code are the parts that tell it from another.
+QString fittingWords(const QString& text, const QWidget& box)
+{
+    constexpr int widestLine = 500, iconAndMargins = 480;
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen->availableGeometry().width();
+    const int widest = std::min({widestLine, screenWidth / 2, screenWidth - iconAndMargins});
+    const QFontMetrics metrics = box.fontMetrics();
+    static const QRegularExpression word("\\S+");
+    QString fitting = text;
+    for (qsizetype shift = 0; const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        if (metrics.horizontalAdvance(match.captured()) <= widest)
+            continue;
+        const QString abridged = metrics.elidedText(match.captured(), Qt::ElideMiddle, widest);
+        fitting.replace(match.capturedStart() + shift, match.capturedLength(), abridged);
+        shift += abridged.size() - match.capturedLength();
+    }
+    return fitting;
+}
+
 Answer showBox(const Message& message)
 {
     const Look& look = looks[static_cast<int>(message.kind)];
-    QMessageBox box(look.icon, message.title.isEmpty() ? look.title : message.title, displayed(message.text),
+    QMessageBox box(look.icon, message.title.isEmpty() ? look.title : message.title, {},
                     QMessageBox::NoButton, boxOwner());
     box.setTextFormat(Qt::PlainText);
+    box.setText(fittingWords(displayed(message.text), box));
     for (const Button& button : buttons) {
         if (message.buttons.contains(button.answer))
             box.addButton(button.standard)->setText(button.caption);

@@ -3,6 +3,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/files/Paths.h"
 #include "platform/firebird/DatabaseError.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "session/location/AdministratorPassword.h"
 #include "session/location/Wyxin2.h"
@@ -27,27 +28,43 @@ QString connectionString(QString path, const DatabaseServer& server)
     return server.name + u':' + path;
 }
 
-template <typename Attempt>
-bool succeeds(Attempt attempt)
+/// Another engine on this machine has the database open: it is there, so nothing is to be created, and no
+/// server is to be asked for.
+struct InUse {
+    QString database;
+};
+
+bool openOrCreate(db::Connection& connection, const QString& path, const DatabaseServer& server,
+                  const Login& login)
 {
+    const db::ConnectionSettings settings{.database = connectionString(path, server),
+                                          .user = login.user.isEmpty() ? "SYSDBA" : login.user,
+                                          .password = login.password.isEmpty() ? administratorPassword()
+                                                                               : login.password};
     try {
-        attempt();
+        connection.open(settings);
         return true;
+    } catch (const db::DatabaseError& error) {
+        if (error.isInUse())
+            throw InUse{settings.database};
+    }
+    try {
+        connection.create(settings, newDatabasePageSize);
     } catch (const db::DatabaseError&) {
         return false;
     }
+    ui::showMessage("Effettuata creazione data base");
+    return true;
 }
 
-} // namespace
-
-bool ApriDatabase(db::Connection& connection, const QString& folder, const QString& fileName,
-                  const Login& login, QWidget* owner)
+bool openByConfiguration(db::Connection& connection, const QString& folder, const QString& fileName,
+                         const Login& login, QWidget* owner)
 {
     const QString file = fileName.isEmpty() ? "archivio.fdb" : fileName;
     const files::IniFile configuration = configurationIn(folder);
     const QString serverName = configuration.value(section, "Nome Server");
     const auto attempt = [&](const QString& path, const DatabaseServer& server = {}) {
-        return ApriOCreaDatabase(connection, path, server, login);
+        return openOrCreate(connection, path, server, login);
     };
 
     const QString alias = configuration.value(section, "Alias");
@@ -75,19 +92,29 @@ bool ApriDatabase(db::Connection& connection, const QString& folder, const QStri
     return false;
 }
 
+} // namespace
+
+bool ApriDatabase(db::Connection& connection, const QString& folder, const QString& fileName,
+                  const Login& login, QWidget* owner)
+{
+    try {
+        return openByConfiguration(connection, folder, fileName, login, owner);
+    } catch (const InUse& inUse) {
+        ui::showError(text::format(
+            "Il database %s è già aperto da un altro programma su questo computer.\r\nChiudere l'altro programma e riprovare.",
+            inUse.database));
+        return false;
+    }
+}
+
 bool ApriOCreaDatabase(db::Connection& connection, const QString& path, const DatabaseServer& server,
                        const Login& login)
 {
-    const db::ConnectionSettings settings{.database = connectionString(path, server),
-                                          .user = login.user.isEmpty() ? "SYSDBA" : login.user,
-                                          .password = login.password.isEmpty() ? administratorPassword()
-                                                                               : login.password};
-    if (succeeds([&] { connection.open(settings); }))
-        return true;
-    if (!succeeds([&] { connection.create(settings, newDatabasePageSize); }))
+    try {
+        return openOrCreate(connection, path, server, login);
+    } catch (const InUse&) {
         return false;
-    ui::showMessage("Effettuata creazione data base");
-    return true;
+    }
 }
 
 DatabaseServer ChiediServerDatabase(const QString& folder, QWidget* owner)
