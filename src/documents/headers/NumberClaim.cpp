@@ -20,19 +20,9 @@ constexpr char savepoint[] = "NUMBERING_CLAIM";
 /// claim. A claiming transaction that has written already cannot see the new table, and fails this once.
 bool createdClaimsTable(db::Connection& connection)
 {
-    db::Transaction transaction(connection);
-    if (db::catalogue::hasTable(transaction, claimsTable))
-        return false;
-    try {
-        transaction.execute(text::format(
-            "create table %s (SERIES varchar(80) not null, constraint %s_PK primary key (SERIES))",
-            claimsTable, claimsTable));
-        transaction.commit();
-    } catch (const db::DatabaseError&) {
-        // Another workstation created it at the same moment.
-        transaction.rollback();
-    }
-    return true;
+    return db::catalogue::createdMissingTable(
+        connection, claimsTable,
+        text::format("SERIES varchar(80) not null, constraint %s_PK primary key (SERIES)", claimsTable));
 }
 
 } // namespace
