@@ -2,9 +2,11 @@
 #include "platform/text/Format.h"
 #include "support/Widgets.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 
+#include <iostream>
 #include <list>
 
 namespace torvi::test {
@@ -44,6 +46,33 @@ protected:
             end)",
                                          workOrders, hidesEach));
         transaction.commit();
+    }
+
+    /// An unload note for each work order, of its first hide, with a remnant to return.
+    void addUnloadNotes(int workOrders)
+    {
+        for (int workOrder = 1; workOrder <= workOrders; ++workOrder) {
+            sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', current_date);"
+                "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
+                "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :hide, '<SFRIDO:1,5>', 2.5)",
+                {{"hide", text::format("W%d-1", workOrder)}});
+        }
+    }
+
+    /// From now on, a note of the line waits in its header's insert for as long as nobody answers on the
+    /// port.
+    void stallNotesOf(const QString& line, quint16 port)
+    {
+        db::Transaction stalling(otherWorkstation());
+        stalling.execute(text::format(R"(
+            create trigger STALL for DDT before insert as
+            begin
+                if (new.LINEA = '%s') then
+                    execute statement 'commit' on external '127.0.0.1/%d:nothing';
+                when any do exit;
+            end)",
+                                      line, port));
+        stalling.commit();
     }
 
     static QStringList hidesOf(int workOrder, int count)
@@ -112,14 +141,10 @@ TEST_F(LeatherStations, TwoReturningTheSameWorkOrdersReturnEachOnce)
 {
     constexpr int workOrders = 20;
     addHides(workOrders, 1);
+    addUnloadNotes(workOrders);
     QStringList barcodes;
-    for (int workOrder = 1; workOrder <= workOrders; ++workOrder) {
+    for (int workOrder = 1; workOrder <= workOrders; ++workOrder)
         barcodes << text::format("%W%d", workOrder);
-        sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', current_date);"
-            "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
-            "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :hide, '<SFRIDO:1,5>', 2.5)",
-            {{"hide", text::format("W%d-1", workOrder)}});
-    }
     const Host::Conditions returning = {{{"BARCODES", barcodes.join(u' ')}}};
     std::list<Host> hosts;
     for (int station = 0; station < 2; ++station)
@@ -152,16 +177,7 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
         // The next note's header will wait for this port for as long as nobody answers.
         QTcpServer silence;
         ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
-        db::Transaction stalling(otherWorkstation());
-        stalling.execute(text::format(R"(
-            create trigger STALL for DDT before insert as
-            begin
-                if (new.LINEA = 'SCAPEL') then
-                    execute statement 'commit' on external '127.0.0.1/%d:nothing';
-                when any do exit;
-            end)",
-                                      silence.serverPort()));
-        stalling.commit();
+        stallNotesOf("SCAPEL", silence.serverPort());
         Host killed("Leather.UnloadsEachHideAlone", {{{"WORKORDER", "%W1"}, {"HIDES", "W1-2"}}});
         ASSERT_TRUE(killed.pauses());
         killed.resume();
@@ -182,6 +198,42 @@ TEST_F(LeatherStations, KilledInTheMiddleOfANumberedNoteLeaveItsNumberToTheNext)
                      "where D.LINEA = 'SCAPEL' order by 1"),
                 ElementsAre("0001|W1-1", "0002|W1-3"));
     EXPECT_EQ(scalar("select count(*) from DDT where LINEA = 'SCAPEL'").integer(), 2);
+}
+
+TEST_F(LeatherStations, AMachineThatDiesNumberingAReturnNoteIsRolledBackAndAnotherReturnsTheHideOnce)
+{
+    Machine machine;
+    if (!serveAcross(machine))
+        GTEST_SKIP() << "No machine on a cable of its own here: " << machine.failure().toStdString();
+    addHides(1, 1);
+    addUnloadNotes(1);
+    QElapsedTimer sinceCable;
+    {
+        QTcpServer silence;
+        ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+        stallNotesOf("RESOPEL", silence.serverPort());
+        Host dying("Leather.ReturnsEachWorkOrder",
+                   {.variables = {{"BARCODES", "%W1"}}, .network = machine.name()});
+        ASSERT_TRUE(dying.pauses());
+        dying.resume();
+        ASSERT_TRUE(silence.waitForNewConnection(120'000));
+        machine.pullCable();
+        sinceCable.start();
+        dying.kill();
+    }
+    // The silence has ended: the server inserts the dead machine's header, holding the line's number, and its
+    // answer goes nowhere. The trigger lets the next header by at once.
+
+    Host next("Leather.ReturnsEachWorkOrder", {{{"BARCODES", "%W1"}}});
+    ASSERT_TRUE(next.pauses());
+    next.resume();
+    ASSERT_TRUE(next.finishes());
+    std::cout << "Another workstation returned the hide " << sinceCable.elapsed() / 1000.0
+              << " s after the cable was pulled" << std::endl;
+    EXPECT_THAT(next.output().toStdString(), testing::HasSubstr("- %W1: DDT reso creato"));
+    EXPECT_THAT(numbersOn("RESOPEL"),
+                ElementsAre(text::format("%d|1|1|0001|0001", QDate::currentDate().year())));
+    EXPECT_THAT(hidesOn("RESOPEL"), ElementsAre("1|1|1"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
+#include "session/locks/Lease.h"
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
@@ -40,6 +41,7 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
     const QString insert = text::format("insert into %s (SERIES) values (:series)", claimsTable);
     const QString remove = text::format("delete from %s where SERIES = :series", claimsTable);
     const QDeadlineTimer deadline(patienceMs);
+    ClaimLease lease(transaction.connection());
     bool mayCreateTable = true;
     for (;;) {
         try {
@@ -57,9 +59,10 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
                 transaction.rollbackRetaining();
                 continue;
             }
+            lease.onConflict(error);
             if (deadline.hasExpired())
-                throw Error(
-                    text::format("Un'altra postazione sta numerando %s: riprovare fra poco", whatIsNumbered));
+                throw Error(text::format("Un'altra postazione sta numerando %s%s: riprovare fra poco",
+                                         whatIsNumbered, lease.holder()));
         }
         // Equal pauses would bring the same workstations together again.
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));

@@ -3,6 +3,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
+#include "session/locks/Lease.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/leather/Hides.h"
 #include "workorders/leather/LeatherNote.h"
@@ -100,6 +101,7 @@ bool claim(SessionCell session, const QString& serial)
 {
     constexpr int patienceMs = 10'000, longestPauseMs = 40;
     const QDeadlineTimer deadline(patienceMs);
+    ClaimLease lease(session->IBDatabase1);
     for (;;) {
         try {
             session->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
@@ -108,11 +110,12 @@ bool claim(SessionCell session, const QString& serial)
         } catch (const db::DatabaseError& error) {
             if (!error.isLockConflict())
                 throw;
+            lease.onConflict(error);
         }
         if (isReturned(session, serial))
             return false;
         if (deadline.hasExpired()) {
-            ui::warn(text::format("Seriale %s in reso su un'altra postazione", serial));
+            ui::warn(text::format("Seriale %s in reso su un'altra postazione%s", serial, lease.holder()));
             return false;
         }
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
