@@ -136,14 +136,20 @@ TEST_F(Firebird, MasksReachTheServer)
     EXPECT_THAT(transaction.parameterNames(), ElementsAre("isc_tpb_concurrency", "isc_tpb_nowait"));
 }
 
-TEST_F(Firebird, ANoWaitWriteMeetsAnotherConnectionsLockAtOnce)
+TEST_F(Firebird, ANoWaitWriteMeetsAnotherConnectionsLockAtOnceAndLearnsItsTransaction)
 {
     const auto lock = lockWith("update T set CODE = 'X' where ID = 1");
-    try {
-        transaction.execute("update T set CODE = 'Y' where ID = 1");
-        FAIL();
-    } catch (const db::DatabaseError& error) {
-        EXPECT_TRUE(error.isLockConflict());
+    const qint64 holder = lock->scalar("select current_transaction from RDB$DATABASE").bigInteger();
+    for (const char* write :
+         {"update T set CODE = 'Y' where ID = 1", "select ID from T where ID = 1 with lock"}) {
+        try {
+            transaction.execute(write);
+            ADD_FAILURE() << write;
+        } catch (const db::DatabaseError& error) {
+            EXPECT_TRUE(error.isLockConflict()) << write;
+            EXPECT_EQ(error.concurrentTransaction(), holder) << write;
+        }
+        transaction.rollback();
     }
 }
 

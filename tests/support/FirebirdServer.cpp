@@ -20,11 +20,11 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-bool waitForPort(quint16 port)
+bool waitForPort(quint16 port, const QString& address)
 {
     for (const QDeadlineTimer deadline(30'000); !deadline.hasExpired(); QThread::msleep(20)) {
         QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port);
+        probe.connectToHost(QHostAddress(address), port);
         if (probe.waitForConnected())
             return true;
     }
@@ -43,7 +43,7 @@ FirebirdServer::FirebirdServer(const QString& alias, const QString& databasePath
 void FirebirdServer::start()
 {
     process_.start("/usr/sbin/firebird", {});
-    if (!waitForPort(port_))
+    if (!waitForPort(port_, address_))
         throw Error("The Firebird server did not start: " + process_.readAllStandardError());
 }
 
@@ -57,15 +57,28 @@ void FirebirdServer::configure(const QString& alias, const QString& databasePath
     for (const QFileInfo& file : QDir(system + "intl").entryInfoList(QDir::Files))
         QFile::copy(file.filePath(), root_.filePath("intl/" + file.fileName()));
 
-    files::writeAtomically(
-        root_.filePath("firebird.conf"),
-        text::format("RemoteBindAddress = 127.0.0.1\nRemoteServicePort = %d\nSecurityDatabase = %s\n", port_,
-                     root_.filePath("security.fdb"))
-            .toUtf8());
+    writeConfiguration();
     files::writeAtomically(root_.filePath("databases.conf"),
                            text::format("%s = %s\n", alias, databasePath).toUtf8());
     environment_.insert("FIREBIRD", root_.path());
     environment_.insert("FIREBIRD_LOCK", root_.path());
+}
+
+void FirebirdServer::writeConfiguration()
+{
+    files::writeAtomically(
+        root_.filePath("firebird.conf"),
+        text::format("RemoteBindAddress = %s\nRemoteServicePort = %d\nSecurityDatabase = %s\n", address_,
+                     port_, root_.filePath("security.fdb"))
+            .toUtf8());
+}
+
+void FirebirdServer::listenOn(const QString& address)
+{
+    stop();
+    address_ = address;
+    writeConfiguration();
+    start();
 }
 
 void FirebirdServer::createAdministrator()
@@ -83,7 +96,7 @@ void FirebirdServer::createAdministrator()
 
 QString FirebirdServer::name() const
 {
-    return text::format("127.0.0.1/%d", port_);
+    return text::format("%s/%d", address_, port_);
 }
 
 void FirebirdServer::stop()

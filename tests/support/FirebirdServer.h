@@ -7,7 +7,7 @@ namespace torvi::test {
 
 /// A port on loopback that nobody is listening on.
 quint16 freePort();
-[[nodiscard]] bool waitForPort(quint16 port);
+[[nodiscard]] bool waitForPort(quint16 port, const QString& address = "127.0.0.1");
 
 /// A real Firebird server on loopback, with a configuration, a port and an administrator password of its own.
 class FirebirdServer {
@@ -18,6 +18,8 @@ public:
 
     /// "127.0.0.1/port", as dati.ini names a server.
     QString name() const;
+    /// From now on on this address only, with the same port; restarts the server.
+    void listenOn(const QString& address);
     const QString& password() const { return password_; }
     /// As a power cut would.
     void stop();
@@ -26,9 +28,11 @@ public:
 
 private:
     void configure(const QString& alias, const QString& databasePath);
+    void writeConfiguration();
     void createAdministrator();
 
     QTemporaryDir root_;
+    QString address_ = "127.0.0.1";
     quint16 port_ = freePort();
     QString password_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();

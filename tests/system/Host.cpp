@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -56,13 +58,19 @@ Host::Host(const QString& scene, const Conditions& conditions)
         environment.insert(name, value);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setChildProcessModifier([size = conditions.fatalFileSize, obeys = conditions.obeysPermissions] {
-        if (obeys)
-            obeyFilePermissions();
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (size)
-            diePast(*size);
-    });
+    const QByteArray network =
+        conditions.network.isEmpty() ? QByteArray() : QFile::encodeName("/run/netns/" + conditions.network);
+    process_.setChildProcessModifier(
+        [size = conditions.fatalFileSize, obeys = conditions.obeysPermissions, network] {
+            if (!network.isEmpty() &&
+                ::setns(::open(network.constData(), O_RDONLY | O_CLOEXEC), CLONE_NEWNET) != 0)
+                std::_Exit(126);
+            if (obeys)
+                obeyFilePermissions();
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (size)
+                diePast(*size);
+        });
     process_.start(installedProgram(), {"--gtest_filter=" + scene, "--gtest_color=no"});
 }
 
@@ -98,6 +106,16 @@ void Host::kill()
 {
     process_.kill();
     process_.waitForFinished();
+}
+
+void Host::pause()
+{
+    ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+}
+
+void Host::wake()
+{
+    ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
 }
 
 void Host::waitForEnd()

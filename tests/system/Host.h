@@ -16,6 +16,8 @@ public:
         std::optional<qint64> fatalFileSize;
         /// File permissions bind the host even when the tests run as root.
         bool obeysPermissions = false;
+        /// The name of a network namespace (of `ip netns`) for the host to run in.
+        QString network;
     };
 
     Host(const QString& scene, const Conditions& conditions);
@@ -28,6 +30,9 @@ public:
     [[nodiscard]] testing::AssertionResult finishes();
     [[nodiscard]] testing::AssertionResult diesWriting();
     void kill();
+    /// SIGSTOP and SIGCONT.
+    void pause();
+    void wake();
 
     /// Since the last pause.
     QString output() const { return output_; }

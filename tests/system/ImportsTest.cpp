@@ -5,15 +5,18 @@
 #include "support/Widgets.h"
 #include "workorders/import/ImportClaim.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <list>
 
 namespace torvi::test {
@@ -439,6 +442,95 @@ TEST_F(Imports, AFullDiskKeepsNothingOfTheFileAndSaysSo)
     otherWorkstation().close();
     server->stop();
     disk.reset();
+}
+
+class HeldImport : public Imports {
+protected:
+    static constexpr int workOrders = 6'000, hides = 10;
+
+    HeldImport()
+        : content(customerFile(79, workOrders, hides)),
+          path(installation.write("ordini/lavoro/ordine-79.txt", content)), before(tally()),
+          whole(
+              text::format("%d|%d|1|%d|%d|%d|%d|25", workOrders, 3 * workOrders, hides, hides, hides, hides))
+    {
+    }
+
+    /// Starts an import in a host, and returns once the host holds the import and writes the file.
+    void startHolding(Host& holder)
+    {
+        ASSERT_TRUE(holder.pauses());
+        holder.resume();
+        ASSERT_TRUE(eventually([this] { return isImportHeld(); }, 120'000));
+        QThread::msleep(500);
+    }
+
+    bool isImportHeld()
+    {
+        db::Transaction probe(otherWorkstation(), db::mask::readCommittedNoWait);
+        return errorOf([&] {
+                   probe.execute("update SEMAFORI_SITUAZIONI set NOMESITUAZIONE = NOMESITUAZIONE "
+                                 "where NOMESITUAZIONE = 'IMPORT BOLLE LAVORO'");
+               })
+            .contains("concurrent");
+    }
+
+    /// Another workstation's import of the file: whole, once, and the stock balanced.
+    void expectImportedOnceBy(const QString& said)
+    {
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr("Import completato"));
+        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr("Box:")));
+        EXPECT_EQ(growth(before), whole);
+        EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), testing::Contains("ordine-79.txt"));
+        EXPECT_THAT(unbalancedStock(), IsEmpty());
+    }
+
+    const QByteArray content;
+    const QString path, before, whole;
+};
+
+TEST_F(HeldImport, AMachineThatDiesInTheMiddleIsRolledBackAndAnotherImportsTheFileOnce)
+{
+    Machine machine;
+    if (!serveAcross(machine))
+        GTEST_SKIP() << "No machine on a cable of its own here: " << machine.failure().toStdString();
+    Host dying = start("Import.Acquires", {.network = machine.name()});
+    startHolding(dying);
+
+    machine.pullCable();
+    QElapsedTimer sinceCable;
+    sinceCable.start();
+    dying.kill(); // nothing of its end reaches the server
+
+    const QString said = importOnce();
+    std::cout << "Another workstation imported the file " << sinceCable.elapsed() / 1000.0
+              << " s after the cable was pulled" << std::endl;
+    expectImportedOnceBy(said);
+}
+
+TEST_F(HeldImport, APausedImportThatLosesItsClaimSaysSoAndTheOtherImportsTheFileOnce)
+{
+    sql("drop table WORKSTATION_LEASES"); // as in a company made before leases
+    Host paused = start("Import.Acquires");
+    startHolding(paused);
+    paused.pause();
+    QElapsedTimer sincePause;
+    sincePause.start();
+
+    const QString said = importOnce();
+    std::cout << "Another workstation imported the file " << sincePause.elapsed() / 1000.0
+              << " s after the first was paused" << std::endl;
+    expectImportedOnceBy(said);
+
+    paused.wake();
+    ASSERT_TRUE(paused.pauses());
+    EXPECT_THAT(paused.output().toStdString(), testing::HasSubstr("Box: "));
+    EXPECT_THAT(paused.output().toStdString(),
+                testing::HasSubstr("non è stato importato: nulla è stato scritto"));
+    std::cout << paused.output().toStdString();
+    EXPECT_THAT(paused.output().toStdString(), testing::Not(testing::HasSubstr("Import completato")));
+    paused.kill();
+    EXPECT_EQ(growth(before), whole);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "platform/text/Format.h"
 #include "support/Widgets.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 
+#include <iostream>
 #include <list>
 
 namespace torvi::test {
@@ -70,6 +72,17 @@ protected:
 
     /// From now on, the first statement that inserts a row of the table that the condition takes (of `new`)
     /// waits for the port for as long as nobody answers it.
+    /// An unload note for each work order, of its first hide, with a remnant to return.
+    void addUnloadNotes(int workOrders)
+    {
+        for (int workOrder = 1; workOrder <= workOrders; ++workOrder) {
+            sql("insert into DDT (ID, LINEA, DATADOCUMENTO) values (next value for IDDDTCOUNTER, 'SCAPEL', current_date);"
+                "insert into RIGHEDDT (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, SERIALE, NOTE, QUANTITAINCIFRE) "
+                "values (gen_id(IDDDTCOUNTER, 0), 1, 'VITELLO-NERO', :hide, '<SFRIDO:1,5>', 2.5)",
+                {{"hide", text::format("W%d-1", workOrder)}});
+        }
+    }
+
     void stallAt(const QString& table, const QString& condition, quint16 port)
     {
         db::Transaction stalling(otherWorkstation());
@@ -239,7 +252,13 @@ TEST_F(LeatherStations, AReturnIsMadeWholeOrNotAtAllAndToldTruly)
         before[step]();
         station.resume();
         ASSERT_TRUE(station.pauses());
-        EXPECT_EQ(station.output().section(u'\n', 0, -3), QString(told[step]));
+        // Who holds the hide, as the server tells it, is the other connection's machine and moment.
+        QString said = station.output().section(u'\n', 0, -3);
+        if (said.contains("altra postazione")) {
+            EXPECT_THAT(said, HasText("in reso su un'altra postazione (postazione "));
+            said.remove(QRegularExpression(" \\(postazione [^)]*\\)"));
+        }
+        EXPECT_EQ(said, QString(told[step]));
         EXPECT_EQ(notes(), QString(counts[step])) << told[step];
     }
     station.resume();
@@ -381,6 +400,42 @@ TEST_F(LeatherStations, ANoteCutShortLeavesNothingAndItsNumberToTheNext)
                     ElementsAre(unposted));
         EXPECT_THAT(hidesOn(line), ElementsAre(hides));
     }
+}
+
+TEST_F(LeatherStations, AMachineThatDiesNumberingAReturnNoteIsRolledBackAndAnotherReturnsTheHideOnce)
+{
+    Machine machine;
+    if (!serveAcross(machine))
+        GTEST_SKIP() << "No machine on a cable of its own here: " << machine.failure().toStdString();
+    addHides(1, 1);
+    addUnloadNotes(1);
+    QElapsedTimer sinceCable;
+    {
+        QTcpServer silence;
+        ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+        stallAt("DDT", "new.LINEA = 'RESOPEL'", silence.serverPort());
+        Host dying("Leather.ReturnsEachWorkOrder",
+                   {.variables = {{"BARCODES", "%W1"}}, .network = machine.name()});
+        ASSERT_TRUE(dying.pauses());
+        dying.resume();
+        ASSERT_TRUE(silence.waitForNewConnection(120'000));
+        machine.pullCable();
+        sinceCable.start();
+        dying.kill();
+    }
+    // The silence has ended: the server inserts the dead machine's header, holding the line's number, and its
+    // answer goes nowhere. The trigger lets the next header by at once.
+
+    Host next("Leather.ReturnsEachWorkOrder", {{{"BARCODES", "%W1"}}});
+    ASSERT_TRUE(next.pauses());
+    next.resume();
+    ASSERT_TRUE(next.finishes());
+    std::cout << "Another workstation returned the hide " << sinceCable.elapsed() / 1000.0
+              << " s after the cable was pulled" << std::endl;
+    EXPECT_THAT(next.output().toStdString(), testing::HasSubstr("- %W1: DDT reso creato"));
+    EXPECT_THAT(numbersOn("RESOPEL"),
+                ElementsAre(text::format("%d|1|1|0001|0001", QDate::currentDate().year())));
+    EXPECT_THAT(hidesOn("RESOPEL"), ElementsAre("1|1|1"));
 }
 
 } // namespace

@@ -18,6 +18,16 @@ SystemTest::SystemTest(Engine engine)
     company.open(serveCompany(installation, *server));
 }
 
+bool SystemTest::serveAcross(const Machine& machine)
+{
+    if (!machine.failure().isEmpty())
+        return false;
+    otherWorkstation().close();
+    server->listenOn(machine.address());
+    otherWorkstation().open(serveCompany(installation, *server));
+    return true;
+}
+
 db::ConnectionSettings SystemTest::onServer() const
 {
     return {.database = server->name() + ":ditta", .password = server->password()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host.h"
+#include "Machine.h"
 #include "support/CompanyTest.h"
 #include "support/FirebirdServer.h"
 
@@ -16,6 +17,9 @@ protected:
 
     Host start(const QString& scene, const Host::Conditions& conditions = {});
     void restartServer();
+    /// Moves the server, for every workstation, to the address that the machine reaches across its cable.
+    /// False when the machine could not be made.
+    [[nodiscard]] bool serveAcross(const Machine& machine);
     /// Work orders %B1, %B2 and so on, each of 2 and 3 pairs in two sizes of one of four articles.
     void addOrders(int count);
     /// Each row of PROGMAG whose stock or open orders are not the sum of the movements.

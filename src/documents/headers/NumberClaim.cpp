@@ -2,6 +2,7 @@
 
 #include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
+#include "session/locks/Lease.h"
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
@@ -20,19 +21,9 @@ constexpr char savepoint[] = "NUMBERING_CLAIM";
 /// claim. A claiming transaction that has written already cannot see the new table, and fails this once.
 bool createdClaimsTable(db::Connection& connection)
 {
-    db::Transaction transaction(connection);
-    if (db::catalogue::hasTable(transaction, claimsTable))
-        return false;
-    try {
-        transaction.execute(text::format(
-            "create table %s (SERIES varchar(80) not null, constraint %s_PK primary key (SERIES))",
-            claimsTable, claimsTable));
-        transaction.commit();
-    } catch (const db::DatabaseError&) {
-        // Another workstation created it at the same moment.
-        transaction.rollback();
-    }
-    return true;
+    return db::catalogue::createdMissingTable(
+        connection, claimsTable,
+        text::format("SERIES varchar(80) not null, constraint %s_PK primary key (SERIES)", claimsTable));
 }
 
 } // namespace
@@ -50,6 +41,7 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
     const QString insert = text::format("insert into %s (SERIES) values (:series)", claimsTable);
     const QString remove = text::format("delete from %s where SERIES = :series", claimsTable);
     const QDeadlineTimer deadline(patienceMs);
+    ClaimLease lease(transaction.connection());
     bool mayCreateTable = true;
     for (;;) {
         try {
@@ -67,9 +59,10 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
                 transaction.rollbackRetaining();
                 continue;
             }
+            lease.onConflict(error);
             if (deadline.hasExpired())
-                throw Error(
-                    text::format("Un'altra postazione sta numerando %s: riprovare fra poco", whatIsNumbered));
+                throw Error(text::format("Un'altra postazione sta numerando %s%s: riprovare fra poco",
+                                         whatIsNumbered, lease.holder()));
         }
         // Equal pauses would bring the same workstations together again.
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));

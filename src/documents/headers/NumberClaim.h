@@ -12,8 +12,9 @@ namespace torvi::documents {
 void prepareSeriesClaims(db::Connection& company);
 
 /// The claim is a row that the transaction inserts and deletes at once: the key stays taken until the
-/// transaction ends, so nothing is left behind, not even by a workstation that dies. The same transaction may
-/// claim a series again.
+/// transaction ends, so nothing is left behind, not even by a workstation that dies; one that dies holding it
+/// is ended by the next that claims, once its lease is stale (`ClaimLease`). The same transaction may claim a
+/// series again.
 class SeriesClaim {
 public:
     /// Waits for a few seconds, then throws, having written nothing, if another workstation holds the series

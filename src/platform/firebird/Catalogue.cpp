@@ -1,6 +1,7 @@
 #include "platform/firebird/Catalogue.h"
 
 #include "platform/firebird/Sql.h"
+#include "platform/text/Format.h"
 
 namespace torvi::db::catalogue {
 
@@ -8,6 +9,21 @@ bool hasTable(Transaction& transaction, const QString& name)
 {
     return transaction.first("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :name", {{"name", name}})
         .has_value();
+}
+
+bool createdMissingTable(Connection& connection, const QString& name, const QString& definition)
+{
+    Transaction transaction(connection);
+    if (hasTable(transaction, name))
+        return false;
+    try {
+        transaction.execute(text::format("create table %s (%s)", name, definition));
+        transaction.commit();
+    } catch (const DatabaseError&) {
+        // Another connection created it at the same moment.
+        transaction.rollback();
+    }
+    return true;
 }
 
 bool hasColumn(Transaction& transaction, const QString& table, const QString& column)

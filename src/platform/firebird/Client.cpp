@@ -18,8 +18,7 @@
 namespace torvi::db::client {
 namespace {
 
-constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err,
-                                     isc_att_shutdown};
+constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err};
 
 constexpr ISC_STATUS refusals[] = {isc_arith_except,     isc_convert_error,     isc_not_valid,
                                    isc_check_constraint, isc_foreign_key,       isc_transliteration_failed,
@@ -63,6 +62,22 @@ DatabaseError::Cause causeOf(const ISC_STATUS* vector)
         }
     }
     return cause;
+}
+
+std::optional<qint64> concurrentTransactionOf(const ISC_STATUS* vector)
+{
+    for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
+        if (vector[0] != isc_arg_gds || vector[1] != isc_concurrent_transaction)
+            continue;
+        // A server sends the number as text.
+        bool isNumber = vector[2] == isc_arg_number;
+        const qint64 number = vector[2] == isc_arg_string
+                                  ? QByteArray(reinterpret_cast<const char*>(vector[3])).toLongLong(&isNumber)
+                                  : vector[3];
+        if (isNumber)
+            return number;
+    }
+    return std::nullopt;
 }
 
 QString textOf(const ISC_STATUS* vector)
@@ -128,7 +143,11 @@ void Status::check(const QString& sql) const
         message.prepend("I dati sono in uso da parte di un altro utente.\n");
     else if (cause == DatabaseError::Cause::ServerLost)
         message.prepend("Il server del database non è raggiungibile.\n");
-    throw DatabaseError(message, cause, sql);
+    else if (vector_[1] == isc_att_shutdown)
+        message.prepend(
+            "Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato "
+            "annullato.\n");
+    throw DatabaseError(message, cause, sql, concurrentTransactionOf(vector_));
 }
 
 void Attachment::detach()

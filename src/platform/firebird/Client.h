@@ -27,6 +27,7 @@ struct Attachment {
 
     isc_db_handle handle = 0;
     std::set<isc_tr_handle*> transactions;
+    qint64 id = 0; ///< The server's number for it, once asked.
 };
 
 /// One transaction on the server. Open cursors share it, and it is rolled back with its last holder.

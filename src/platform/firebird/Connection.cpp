@@ -1,5 +1,6 @@
 #include "platform/firebird/Connection.h"
 
+#include "platform/Error.h"
 #include "platform/files/Paths.h"
 #include "platform/firebird/Client.h"
 
@@ -41,16 +42,25 @@ private:
     QByteArray bytes_{1, isc_dpb_version1};
 };
 
-QByteArray nativeName(QString database)
+/// This client has no named pipes: the same server is reached over TCP.
+QString overTcp(QString database)
 {
-    // This client has no named pipes: the same server is reached over TCP.
     if (const qsizetype serverEnd = database.indexOf(u'\\', 2); database.startsWith(u"\\\\") && serverEnd > 0)
         database = database.sliced(2, serverEnd - 2) + u':' + database.sliced(serverEnd + 1);
+    return database;
+}
 
-    const qsizetype colon = database.indexOf(u':');
-    if (colon < 0 || database.startsWith(u'/'))
+bool isServedName(const QString& database)
+{
+    return database.contains(u':') && !database.startsWith(u'/');
+}
+
+QByteArray nativeName(const QString& name)
+{
+    QString database = overTcp(name);
+    if (!isServedName(database))
         return QFileInfo(files::resolve(database)).absoluteFilePath().toUtf8();
-    if (database.sliced(colon).startsWith(u":/"))
+    if (database.sliced(database.indexOf(u':')).startsWith(u":/"))
         database.replace(u'\\', u'/');
     return database.toUtf8();
 }
@@ -86,6 +96,38 @@ void Connection::create(const ConnectionSettings& settings, int pageSize)
     status.check();
     created.detach();
     open(settings);
+}
+
+bool Connection::isServed() const
+{
+    return isServedName(overTcp(settings_.database));
+}
+
+qint64 Connection::id() const
+{
+    if (!attachment_)
+        throw Error("Il database non è connesso");
+    if (attachment_->id != 0)
+        return attachment_->id;
+    const char item = isc_info_attachment_id;
+    char answer[16] = {};
+    client::Status status;
+    isc_database_info(status, &attachment_->handle, 1, &item, sizeof answer, answer);
+    status.check();
+    // The item, its length in two bytes, and the number in as many.
+    const short length = static_cast<short>(isc_vax_integer(answer + 1, 2));
+    attachment_->id = isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(answer + 3), length);
+    return attachment_->id;
+}
+
+std::function<void()> Connection::severer() const
+{
+    return [attachment = std::weak_ptr(attachment_)] {
+        if (const std::shared_ptr<client::Attachment> held = attachment.lock()) {
+            isc_db_handle handle = held->handle;
+            fb_cancel_operation(client::Status(), &handle, fb_cancel_abort);
+        }
+    };
 }
 
 void Connection::close()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace torvi::db {
@@ -32,6 +33,14 @@ public:
     void close();
 
     bool isOpen() const { return attachment_ != nullptr; }
+    /// Through a server, not the embedded engine.
+    bool isServed() const;
+    /// The server's number for this connection, `CURRENT_CONNECTION` in SQL.
+    qint64 id() const;
+    /// What another thread calls to close this connection's end at once: a call that waits for the server
+    /// returns with an error, and the server rolls back what was not committed. For a server that has ended
+    /// the connection on its side and no longer answers it. Harmless once the connection has closed.
+    std::function<void()> severer() const;
     /// What opens another connection to the same database.
     const ConnectionSettings& settings() const { return settings_; }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <optional>
+
 namespace torvi::db {
 
 /// A failure reported by Firebird, with the server's own text.
@@ -9,8 +11,9 @@ class DatabaseError : public Error {
 public:
     enum class Cause { Other, LockConflict, DuplicateKey, Refused, DiskFull, ServerLost, InUse };
 
-    DatabaseError(const QString& message, Cause cause, QString sql)
-        : Error(message), cause_(cause), sql_(std::move(sql))
+    DatabaseError(const QString& message, Cause cause, QString sql,
+                  std::optional<qint64> concurrentTransaction = std::nullopt)
+        : Error(message), cause_(cause), sql_(std::move(sql)), concurrentTransaction_(concurrentTransaction)
     {
     }
 
@@ -28,10 +31,13 @@ public:
     bool isInUse() const { return cause_ == Cause::InUse; }
     /// The statement that failed, if one did.
     const QString& sql() const { return sql_; }
+    /// The transaction that holds the row, when the server names it.
+    std::optional<qint64> concurrentTransaction() const { return concurrentTransaction_; }
 
 private:
     Cause cause_;
     QString sql_;
+    std::optional<qint64> concurrentTransaction_;
 };
 
 } // namespace torvi::db

@@ -44,7 +44,7 @@ void insertRow(db::Connection& company, const QString& name)
 } // namespace
 
 ImportClaim::ImportClaim(db::Connection& company, int user)
-    : company_(company), user_(user), transaction_(company)
+    : company_(company), user_(user), lease_(company), transaction_(company)
 {
 }
 
@@ -63,6 +63,7 @@ bool ImportClaim::take(QDeadlineTimer deadline)
         } catch (const db::DatabaseError& error) {
             if (!error.isLockConflict())
                 throw;
+            lease_.onConflict(error);
         }
         transaction_.rollback();
         if (deadline.hasExpired())

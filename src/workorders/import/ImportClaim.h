@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/firebird/Transaction.h"
+#include "session/locks/Lease.h"
 
 #include <QDeadlineTimer>
 
@@ -10,7 +11,7 @@ namespace torvi {
 /// checks for its duplicates to after its stock load. Files of different orders share their articles, so one
 /// file is imported at a time in the whole company: two new articles of one code are never created, and no
 /// import fails on another's pending article. It is a lock on one row among the semaphores, so it is free
-/// again as soon as its holder ends it or its holder's connection drops.
+/// again as soon as its holder ends it or its holder's connection drops, or its holder's lease goes stale.
 class ImportClaim {
 public:
     ImportClaim(db::Connection& company, int user);
@@ -21,6 +22,8 @@ public:
     /// still holds it.
     [[nodiscard]] bool take(QDeadlineTimer deadline);
     void release() noexcept { transaction_.rollback(); }
+    /// Who holds the import, as `ClaimLease::holder` tells it, after a `take` that failed.
+    const QString& holder() const { return lease_.holder(); }
 
     /// The name of the import's semaphore.
     static constexpr char name[] = "IMPORT BOLLE LAVORO";
@@ -28,6 +31,7 @@ public:
 private:
     db::Connection& company_;
     int user_;
+    ClaimLease lease_;
     db::Transaction transaction_;
 };
 

@@ -127,7 +127,7 @@ void ImportRun::ImportaFile(const QString& path)
         // From before the checks for duplicates to after the stock load, no other import may write.
         ImportClaim claim(context_.session->IBDatabase1, context_.session->GetNumUser());
         if (!claim.take(QDeadlineTimer(patienceMs_)))
-            return leave(path, "un'altra postazione sta importando");
+            return leave(path, "un'altra postazione sta importando" + claim.holder());
         if (!TFile::Exists(path))
             return context_.log(
                 text::format("Il file %s non c'è più: lo ha già preso un'altra postazione", path));

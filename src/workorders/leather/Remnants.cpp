@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "session/helpers/Numbers.h"
+#include "session/locks/Lease.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/leather/Hides.h"
 #include "workorders/leather/LeatherNote.h"
@@ -180,13 +181,17 @@ bool Remnants::unloadSingle(const db::Record& hide, double residual)
 
 bool Remnants::claim(const QString& serial) const
 {
+    // The lease remembers how long the holder has stood still, so that a later try can end a holder that
+    // died.
+    ClaimLease lease(session_->IBDatabase1);
     try {
         session_->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
                                        {{"serial", serial}});
     } catch (const db::DatabaseError& error) {
         if (!error.isLockConflict())
             throw;
-        ui::warn(text::format("Seriale %s in scarico su un'altra postazione", serial));
+        lease.onConflict(error);
+        ui::warn(text::format("Seriale %s in scarico su un'altra postazione%s", serial, lease.holder()));
         return false;
     }
     if (!IsPelleScaricata(serial))

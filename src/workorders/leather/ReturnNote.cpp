@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Italian.h"
 #include "platform/ui/Messages.h"
+#include "session/locks/Lease.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/leather/Hides.h"
 #include "workorders/leather/LeatherNote.h"
@@ -122,26 +123,34 @@ bool isReturned(SessionCell session, const QString& serial)
 
 enum class Claim { Taken, Returned, Held };
 
+struct ClaimOutcome {
+    Claim state;
+    /// Who holds a hide that is `Held`, where the server tells.
+    QString holder;
+};
+
 /// Holds the hide until the note's rows are committed, so that two stations never both return it. `Returned`
 /// when another station has returned it meanwhile, `Held` when another holds it for longer than a return
 /// takes.
-Claim claim(SessionCell session, const QString& serial)
+ClaimOutcome claim(SessionCell session, const QString& serial)
 {
     constexpr int patienceMs = 10'000, longestPauseMs = 40;
     const QDeadlineTimer deadline(patienceMs);
+    ClaimLease lease(session->IBDatabase1);
     for (;;) {
         try {
             session->IBTransaction1.first("select ID from SERIALI where SERIALE = :serial with lock",
                                           {{"serial", serial}});
-            return isReturned(session, serial) ? Claim::Returned : Claim::Taken;
+            return {isReturned(session, serial) ? Claim::Returned : Claim::Taken};
         } catch (const db::DatabaseError& error) {
             if (!error.isLockConflict())
                 throw;
+            lease.onConflict(error);
         }
         if (isReturned(session, serial))
-            return Claim::Returned;
+            return {Claim::Returned};
         if (deadline.hasExpired())
-            return Claim::Held;
+            return {Claim::Held, lease.holder()};
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
     }
 }
@@ -167,7 +176,8 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
     const auto unlessWritten = qScopeGuard([&] { session->IBTransaction1.rollbackRetaining(); });
     std::vector<NoteRow> rows;
     for (const NoteRow& row : leftovers) {
-        switch (claim(session, row.serial)) {
+        const ClaimOutcome outcome = claim(session, row.serial);
+        switch (outcome.state) {
         case Claim::Taken:
             rows.push_back(row);
             break;
@@ -176,9 +186,10 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
         case Claim::Held:
             // A note without it would leave the hide for a second note. The box holds up no other station.
             session->IBTransaction1.rollbackRetaining();
-            ui::warn(text::format("Seriale %s in reso su un'altra postazione: DDT reso non creato, riprovare "
-                                  "fra poco",
-                                  row.serial));
+            ui::warn(
+                text::format("Seriale %s in reso su un'altra postazione%s: DDT reso non creato, riprovare "
+                             "fra poco",
+                             row.serial, outcome.holder));
             return {};
         }
     }

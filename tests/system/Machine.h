@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace torvi::test {
+
+/// Another machine on a cable of its own: a network namespace joined to this one by a pair of virtual
+/// interfaces, with a host address on this side and the machine's on the other. Pulling the cable leaves the
+/// machine's sockets open, and nothing of it reaches this side any more, not even its end.
+class Machine {
+public:
+    Machine();
+    ~Machine();
+    Q_DISABLE_COPY_MOVE(Machine)
+
+    /// Empty when the machine is ready; else why not, as when network namespaces are not allowed here.
+    const QString& failure() const { return failure_; }
+    /// The namespace, for `Host::Conditions::network`.
+    const QString& name() const { return name_; }
+    /// This side's address, which the machine reaches.
+    const QString& address() const { return address_; }
+    void pullCable();
+
+private:
+    /// Runs `ip`; returns its complaint, or nothing.
+    static QString ip(const QStringList& arguments);
+
+    QString name_, address_, failure_;
+};
+
+} // namespace torvi::test
