@@ -526,8 +526,8 @@ TEST_F(HeldImport, APausedImportThatLosesItsClaimSaysSoAndTheOtherImportsTheFile
     ASSERT_TRUE(paused.pauses());
     EXPECT_THAT(paused.output().toStdString(), testing::HasSubstr("Box: "));
     EXPECT_THAT(paused.output().toStdString(),
-                testing::HasSubstr("non è stato importato: nulla è stato scritto"));
-    std::cout << paused.output().toStdString();
+                testing::HasSubstr("non è stato importato: nulla è stato scritto, e il file non è più nella "
+                                   "cartella di lavoro: lo ha preso un'altra postazione"));
     EXPECT_THAT(paused.output().toStdString(), testing::Not(testing::HasSubstr("Import completato")));
     paused.kill();
     EXPECT_EQ(growth(before), whole);

@@ -204,10 +204,13 @@ ImportRun::Written ImportRun::writeRecords(const QString& path, const ReadFile& 
             notes.push_back(*records.noteId());
         return {.notes = std::move(notes)};
     } catch (const Error& error) {
-        throw Error(
-            text::format("Il file \"%s\" non è stato importato: nulla è stato scritto, e il file resta "
-                         "nella cartella di lavoro.\r%s",
-                         path, messageOf(error)));
+        // A workstation set aside as dead finds, when it wakes, that another has imported and filed it since.
+        const char* where =
+            TFile::Exists(path)
+                ? "e il file resta nella cartella di lavoro"
+                : "e il file non è più nella cartella di lavoro: lo ha preso un'altra postazione";
+        throw Error(text::format("Il file \"%s\" non è stato importato: nulla è stato scritto, %s.\r%s", path,
+                                 where, messageOf(error)));
     }
 }
 
