@@ -115,7 +115,7 @@ int Workbook::writeCell(int column, const db::Value& value, lxw_format* textForm
         return worksheet_write_number(sheet_, row_, column, content, format);
     };
     const auto* whole = value.as<qint64>();
-    if (value.as<double>() || (whole && *whole >= -largestExactNumber && *whole <= largestExactNumber))
+    if (value.isFractional() || (whole && *whole >= -largestExactNumber && *whole <= largestExactNumber))
         return number(value.number());
     if (const auto* date = value.as<QDate>(); date && *date >= firstDay)
         return number(dayNumber(*date), date_);

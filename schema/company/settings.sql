@@ -17,6 +17,13 @@ create table TABX (
 create index TABX_NOME on TABX (NOME, UTENTE);
 create generator CODICETABXCOUNTER;
 
+-- A workstation that saves a setting holds its name by a row here until its transaction ends, so that two never
+-- insert the same new one. It deletes the row again before it commits, so the table stays empty.
+create table SETTING_CLAIMS (
+    NOME varchar(64) not null,
+    constraint SETTING_CLAIMS_PK primary key (NOME)
+);
+
 -- Where each user left a window, and the options of the grid's search dialog.
 create table STOPOS1 (
     CODICEPROGETTO integer not null,

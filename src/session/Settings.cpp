@@ -1,13 +1,28 @@
 #include "platform/files/Files.h"
+#include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
 #include "session/TabX.h"
 #include "session/helpers/Database.h"
+
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace torvi {
 namespace {
 
 constexpr char insertSetting[] =
     "insert into TABX (CODICE, NOME, %s, UTENTE) values (gen_id(CODICETABXCOUNTER, 1), :name, :value, :user)";
+// Rows that two saves of one new name doubled before saves were claimed: the first is kept. Parameter rows,
+// which share names with settings, are never touched.
+constexpr char removeDoubles[] =
+    "delete from TABX T%s and TIPO is null and exists (select 1 from TABX O where O.NOME = T.NOME "
+    "and O.UTENTE is not distinct from T.UTENTE and O.TIPO is null and O.CODICE < T.CODICE)";
+
+constexpr char claimsTable[] = "SETTING_CLAIMS";
+// A save lasts an update or an insert and a commit.
+constexpr int patienceMs = 5'000;
+constexpr int longestPauseMs = 20;
 
 QString rowsOf(Scope scope)
 {
@@ -19,12 +34,62 @@ bool exists(const QString& path)
     return TDirectory::Exists(path) || TFile::Exists(path);
 }
 
+/// Companies made before the table existed get it at their first save. Returns whether it is there now.
+bool hasClaimsTable(db::Connection& company)
+{
+    db::Transaction transaction(company);
+    if (db::catalogue::hasTable(transaction, claimsTable))
+        return true;
+    try {
+        transaction.execute(
+            text::format("create table %s (NOME varchar(64) not null, constraint %s_PK primary key (NOME))",
+                         claimsTable, claimsTable));
+        transaction.commit();
+        return true;
+    } catch (const db::DatabaseError&) {
+        // Another workstation is creating it at this moment.
+        return false;
+    }
+}
+
+/// TABX has no unique key, so two workstations that save a new name at once would each find no row and insert
+/// one. A save first claims the name with a row that it inserts and deletes at once: its key stays taken
+/// until the save's commit, so that the next holder, reading what is committed, finds the row that the last
+/// one saved. Each try starts the transaction again, so it must have nothing pending.
+void claimName(db::Transaction& transaction, const QString& name)
+{
+    const QString insert = text::format("insert into %s (NOME) values (:name)", claimsTable);
+    const QString remove = text::format("delete from %s where NOME = :name", claimsTable);
+    const QDeadlineTimer deadline(patienceMs);
+    bool sawTable = false;
+    for (;;) {
+        try {
+            transaction.execute(insert, {{"name", name}});
+            transaction.execute(remove, {{"name", name}});
+            return;
+        } catch (const db::DatabaseError& error) {
+            if (!error.isLockConflict() && !error.isDuplicateKey()) {
+                // A transaction sees only the tables that were there when it began.
+                if (sawTable)
+                    throw;
+                sawTable = hasClaimsTable(transaction.connection());
+            }
+            if (deadline.hasExpired())
+                throw;
+        }
+        transaction.rollbackRetaining();
+        // Equal pauses would bring the same workstations together again.
+        QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
+    }
+}
+
 } // namespace
 
 QString TTabXForm::readSetting(const QString& column, const QString& name, Scope scope)
 {
     return IBTransaction1
-        .scalar("select " + column + " from TABX" + rowsOf(scope), {{"name", name}, {"user", NumUser}})
+        .scalar("select " + column + " from TABX" + rowsOf(scope) + " order by CODICE",
+                {{"name", name}, {"user", NumUser}})
         .text();
 }
 
@@ -33,13 +98,20 @@ bool TTabXForm::writeSetting(const QString& column, const QString& name, const Q
     const QString stored = text::storedForm(value);
     const db::Value owner = scope == Scope::User ? db::Value(NumUser) : db::null;
     try {
-        const int updated = IBTransaction1.execute("update TABX set " + column + " = :value" + rowsOf(scope),
-                                                   {{"name", name}, {"user", owner}, {"value", stored}});
-        if (updated == 0) {
-            IBTransaction1.execute(text::format(insertSetting, column),
-                                   {{"name", name}, {"user", owner}, {"value", db::nullIfEmpty(stored)}});
-        }
+        // A save commits the company transaction; committing it first also lets its next read see the save.
         IBTransaction1.commitRetaining();
+        // A view fixed before the claim would miss what the claim's last holder saved.
+        db::Transaction transaction(IBDatabase1, db::mask::readCommittedNoWait);
+        claimName(transaction, name);
+        const int updated = transaction.execute("update TABX set " + column + " = :value" + rowsOf(scope),
+                                                {{"name", name}, {"user", owner}, {"value", stored}});
+        if (updated == 0)
+            transaction.execute(text::format(insertSetting, column),
+                                {{"name", name}, {"user", owner}, {"value", db::nullIfEmpty(stored)}});
+        else if (updated > 1)
+            transaction.execute(text::format(removeDoubles, rowsOf(scope)),
+                                {{"name", name}, {"user", owner}});
+        transaction.commit();
         return true;
     } catch (const Error&) {
         return false;
@@ -69,7 +141,8 @@ bool TTabXForm::SettaValoreMTabX(const QString& name, const QString& value, Scop
 QString TTabXForm::ValoreTabXUserCheckGen(const QString& name)
 {
     const db::Params key = {{"name", name}, {"user", NumUser}};
-    if (const auto own = IBTransaction1.first("select TESTO from TABX" + rowsOf(Scope::User), key))
+    if (const auto own =
+            IBTransaction1.first("select TESTO from TABX" + rowsOf(Scope::User) + " order by CODICE", key))
         return own->text(0);
     const QString value =
         IBTransaction1.scalar("select TESTO from TABX where NOME = :name and UTENTE is null", key).text();

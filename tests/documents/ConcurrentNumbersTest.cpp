@@ -1,7 +1,6 @@
 #include "DocumentsTest.h"
 #include "documents/headers/Headers.h"
 #include "documents/parcels/Parcels.h"
-#include "session/OpenSession.h"
 #include "support/ServedCompany.h"
 
 #include <thread>
@@ -22,10 +21,7 @@ protected:
         otherWorkstation().close();
         server.emplace("ditta", installation.company().database);
         otherWorkstation().open(serveCompany(installation, *server));
-        for (int each = 0; each < workstations; ++each) {
-            if (!sessions.emplace_back(openSession(1)))
-                throw Error("No session: " + user.read().join("; "));
-        }
+        sessions = openSessions(workstations, user);
     }
 
     /// Each workstation does the work, so many times, at the same moment as the others.

@@ -385,6 +385,20 @@ TEST_F(Export, TheCompanionLogsIntoAServerWithTheInstallationsPassword)
     }
 }
 
+TEST_F(Export, WritesDBaseNumbersAtTheirEdgesAsTheDatabaseHoldsThem)
+{
+    sql("create table LIMITI (ESATTO numeric(18, 4), PICCOLO numeric(4, 2), VIRGOLA double precision)");
+    sql("insert into LIMITI values (-99999999999999.9999, -0.01, -1e-9);"
+        "insert into LIMITI values (12345678901234.5678, 0.05, -0.000000006);"
+        "insert into LIMITI values (-922337203685477.5807, -99.99, 2.000000006)");
+    answer.run({"select * from LIMITI"});
+    exportAs(DBF, "limiti");
+    EXPECT_THAT(readTableExactly(folder + "limiti.DBF"),
+                ElementsAre("'ESATTO'|'PICCOLO'|'VIRGOLA'", "-99999999999999.9999|-0.01|0.00000000",
+                            "12345678901234.5678|0.05|-0.00000001",
+                            "-922337203685477.5807|-99.99|2.00000001"));
+}
+
 TEST_F(Export, CopiesIntoATableFile)
 {
     exportAs(Paradox, "copia");

@@ -1,7 +1,12 @@
 #include "platform/files/Files.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Actions.h"
 #include "session/OpenSession.h"
 #include "support/CompanyTest.h"
+#include "support/ServedCompany.h"
+
+#include <barrier>
+#include <thread>
 
 namespace torvi::test {
 namespace {
@@ -119,6 +124,27 @@ TEST_F(Session, SettingsFollowTheirScope)
     EXPECT_THAT(user.read(), IsEmpty());
 }
 
+TEST_F(Session, DoubledSettingsReadAsOneAndAreMadeOneOnTheNextSave)
+{
+    sql("drop table SETTING_CLAIMS"); // as in a company made before saves were claimed
+    sql("insert into TABX (CODICE, NOME, TESTO, UTENTE) values (7, 'K', 'primo', 1);"
+        "insert into TABX (CODICE, NOME, TESTO, UTENTE) values (8, 'K', 'secondo', 1);"
+        "insert into TABX (CODICE, NOME, TESTO) values (9, 'K', 'ditta');"
+        "insert into TABX (CODICE, NOME, TESTO) values (10, 'K', 'ditta bis');"
+        "insert into TABX (CODICE, CODPROGETTO, CODSITUAZIONE, TIPO, NOME, TESTO, UTENTE) "
+        "values (11, 1, 1, 'TBX', 'K', 'p', 1);"
+        "insert into TABX (CODICE, CODPROGETTO, CODSITUAZIONE, TIPO, NOME, TESTO, UTENTE) "
+        "values (12, 1, 2, 'TBX', 'K', 'p', 1)");
+    const QString stored = "select CODICE, TESTO from TABX order by CODICE";
+    ui::guarded([&] { EXPECT_EQ(session().ValoreTabX("K", Scope::User), "primo"); });
+
+    EXPECT_TRUE(session().SettaValoreTabX("K", "mio", Scope::User));
+    EXPECT_THAT(rows(stored), ElementsAre("7|mio", "9|ditta", "10|ditta bis", "11|mio", "12|mio"));
+    EXPECT_TRUE(session().SettaValoreTabX("K", "tutti"));
+    EXPECT_THAT(rows(stored), ElementsAre("7|tutti", "9|tutti", "11|tutti", "12|tutti"));
+    EXPECT_THAT(rows("select count(*) from SETTING_CLAIMS"), ElementsAre("0"));
+}
+
 TEST_F(Session, ParameterRowsReachTheMemoryTable)
 {
     const ParameterKey key{"533", "2", "P"};
@@ -138,6 +164,50 @@ TEST_F(Session, ParameterRowsReachTheMemoryTable)
     }
     EXPECT_FALSE(session().ScriviParametroInTabX(key, {.date = "ieri"}));
     EXPECT_THAT(user.read(), ElementsAre("Errore interno di UPDATE: impossibile settare il parametro P"));
+}
+
+/// Workstations, each with a session of its own on one server, of a company made before saves were claimed.
+class SavingWorkstations : public CompanyTest {
+protected:
+    static constexpr int workstations = 4;
+
+    SavingWorkstations()
+    {
+        sql("drop table SETTING_CLAIMS");
+        otherWorkstation().close();
+        server.emplace("ditta", installation.company().database);
+        otherWorkstation().open(serveCompany(installation, *server));
+        sessions = openSessions(workstations, user);
+    }
+
+    std::optional<FirebirdServer> server;
+    std::vector<std::unique_ptr<TTabXForm>> sessions;
+};
+
+TEST_F(SavingWorkstations, SaveANewSettingOnceWhateverTheTiming)
+{
+    constexpr int names = 40;
+    std::barrier together(workstations);
+    {
+        std::vector<std::jthread> threads;
+        for (int each = 0; each < workstations; ++each) {
+            threads.emplace_back([&, each] {
+                for (int name = 0; name < names; ++name) {
+                    together.arrive_and_wait();
+                    EXPECT_TRUE(sessions[each]->SettaValoreTabX(text::format("Nuova%d", name),
+                                                                QString::number(each),
+                                                                name % 2 ? Scope::User : Scope::Company));
+                }
+            });
+        }
+    }
+    EXPECT_THAT(rows("select count(*), count(distinct NOME) from TABX where NOME starting with 'Nuova'"),
+                ElementsAre("40|40"));
+
+    EXPECT_TRUE(sessions[2]->SettaValoreTabX("Nuova1", "ultimo", Scope::User));
+    db::beginFreshView();
+    for (const auto& session : sessions)
+        EXPECT_EQ(session->ValoreTabX("Nuova1", Scope::User), "ultimo");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/ServedCompany.h"
 
+#include "session/OpenSession.h"
 #include "session/location/AdministratorPassword.h"
 
 namespace torvi::test {
@@ -12,6 +13,16 @@ db::ConnectionSettings serveCompany(const Installation& installation, const Fire
     installation.write("user/dati.ini",
                        QString(named + "PercorsoDatabase=" + installation.path("user")).toUtf8());
     return {.database = server.name() + ":ditta", .password = server.password()};
+}
+
+std::vector<std::unique_ptr<TTabXForm>> openSessions(int count, Operator& user)
+{
+    std::vector<std::unique_ptr<TTabXForm>> sessions;
+    for (int each = 0; each < count; ++each) {
+        if (!sessions.emplace_back(openSession(1)))
+            throw Error("No session: " + user.read().join("; "));
+    }
+    return sessions;
 }
 
 } // namespace torvi::test

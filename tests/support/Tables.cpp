@@ -5,14 +5,27 @@
 #include "support/Installation.h"
 
 namespace torvi::test {
+namespace {
 
-QStringList readTable(const QString& path)
+QStringList tableRows(const QStringList& arguments)
 {
-    const process::Outcome outcome =
-        process::run({"/usr/bin/python3", {Installation::source("tests/support/read_table.py"), path}});
+    const process::Outcome outcome = process::run(
+        {"/usr/bin/python3", QStringList{Installation::source("tests/support/read_table.py")} + arguments});
     if (!outcome.succeeded())
         throw Error(QString::fromUtf8(outcome.errors));
     return QString::fromUtf8(outcome.output).chopped(1).split(u'\n');
+}
+
+} // namespace
+
+QStringList readTable(const QString& path)
+{
+    return tableRows({path});
+}
+
+QStringList readTableExactly(const QString& path)
+{
+    return tableRows({path, "--exact"});
 }
 
 } // namespace torvi::test

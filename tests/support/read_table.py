@@ -1,6 +1,8 @@
 """Prints a spreadsheet or a dBase table as an independent reader sees it: one row on each line, cells between
-'|'. Texts are quoted, so that they cannot pass for numbers, dates or formulas."""
+'|'. Texts are quoted, so that they cannot pass for numbers, dates or formulas. With --exact, the numbers of a
+dBase table are read as decimals, digit for digit."""
 import datetime
+import decimal
 import sys
 
 
@@ -20,7 +22,13 @@ def xls_rows(path):
 
 def dbf_rows(path):
     import dbfread
-    table = dbfread.DBF(path)
+
+    class ExactNumbers(dbfread.FieldParser):
+        def parseN(self, field, data):
+            written = data.strip(b" \0").decode("ascii")
+            return decimal.Decimal(written) if written else None
+
+    table = dbfread.DBF(path, parserclass=ExactNumbers) if "--exact" in sys.argv else dbfread.DBF(path)
     yield table.field_names
     for record in table:
         yield record.values()
@@ -34,6 +42,8 @@ def shown(value):
     if isinstance(value, datetime.datetime):
         value = (value + datetime.timedelta(seconds=0.5)).replace(microsecond=0)
         return str(value.time() if value.year < 1900 else value).removesuffix(" 00:00:00")
+    if isinstance(value, decimal.Decimal):
+        return f"{value:f}"
     return f"{value:.15g}" if isinstance(value, float) else str(value)
 
 

@@ -421,7 +421,8 @@ TEST_F(Import, LeavesInEveryTableTheRowsAndInTheLogTheLinesItAlwaysHas)
 {
     sql("insert into ANAMAG (ID, CODICE, ESTENSIONE) values (gen_id(IDANAMAGCOUNTER, 1), 'A', '390');"
         "insert into ANAMAG (ID, CODICE) values (gen_id(IDANAMAGCOUNTER, 1), 'Q');"
-        "alter table RIGHEORDC add check (QUANTITAINCIFRE < 100); alter table SERIALI add check (QUANTITA <> 8)");
+        "alter table RIGHEORDC add constraint FEW_PAIRS check (QUANTITAINCIFRE < 100);"
+        "alter table SERIALI add constraint NOT_EIGHT check (QUANTITA <> 8)");
     receive("a.txt", article("A", "38;39;40") + workOrder("1", "2;;3") + workOrder("2", "100;1") +
                          workOrder("3", "1;1;1") + hide("P", "2,5", "1~2") + hide("P", "8") +
                          hide("Q", "1.5", "3") + hide("P", "4", "1"));

@@ -12,6 +12,8 @@ Value Field::convert(const Value& value) const
         return null;
     if (isInteger() || type == FieldType::Boolean)
         return value.bigInteger();
+    if (type == FieldType::Decimal && value.as<Decimal>())
+        return value;
     if (isFractional())
         return value.number();
     if (type == FieldType::Date)

@@ -21,7 +21,7 @@ T converted(const std::optional<T>& result, const QString& text, const char* kin
 
 bool isNumber(const Value& value)
 {
-    return value.as<qint64>() || value.as<double>();
+    return value.as<qint64>() || value.isFractional();
 }
 
 bool isDay(const Value& value)
@@ -36,6 +36,25 @@ int order(const T& left, const T& right)
 }
 
 } // namespace
+
+double Decimal::number() const
+{
+    double divisor = 1;
+    for (int place = 0; place < scale; ++place)
+        divisor *= 10;
+    return static_cast<double>(units) / divisor;
+}
+
+QByteArray Decimal::digits() const
+{
+    // The magnitude of the smallest qint64 has no qint64 of its own.
+    QByteArray written = QByteArray::number(units < 0 ? 0 - static_cast<quint64>(units) : quint64(units));
+    if (scale > 0) {
+        written = written.rightJustified(scale + 1, '0');
+        written.insert(written.size() - scale, '.');
+    }
+    return units < 0 ? '-' + written : written;
+}
 
 Value::Value(QDate value)
 {
@@ -55,6 +74,13 @@ Value::Value(const QDateTime& value)
         content_ = value;
 }
 
+bool Value::operator==(const Value& other) const
+{
+    if (as<Decimal>() || other.as<Decimal>())
+        return isFractional() && other.isFractional() && number() == other.number();
+    return content_ == other.content_;
+}
+
 QString Value::text() const
 {
     if (const auto* value = as<QString>())
@@ -63,6 +89,8 @@ QString Value::text() const
         return QString::number(*value);
     if (const auto* value = as<double>())
         return text::number(*value);
+    if (const auto* value = as<Decimal>())
+        return text::number(value->number());
     if (const auto* value = as<QDate>())
         return text::date(*value);
     if (const auto* value = as<QTime>())
@@ -86,8 +114,8 @@ qint64 Value::bigInteger() const
 {
     if (const auto* value = as<qint64>())
         return *value;
-    if (const auto* value = as<double>())
-        return std::llrint(*value);
+    if (isFractional())
+        return std::llrint(number());
     const QString written = text().trimmed();
     bool ok = written.isEmpty();
     const qint64 value = ok ? 0 : written.toLongLong(&ok);
@@ -98,6 +126,8 @@ double Value::number() const
 {
     if (const auto* value = as<double>())
         return *value;
+    if (const auto* value = as<Decimal>())
+        return value->number();
     if (const auto* value = as<qint64>())
         return static_cast<double>(*value);
     const QString written = text().trimmed();

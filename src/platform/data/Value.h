@@ -11,6 +11,18 @@
 
 namespace torvi::db {
 
+/// A number with decimals as the database keeps it: `units` of ten to the minus `scale`, so that each of its
+/// digits survives where a double would round the last ones.
+struct Decimal {
+    qint64 units = 0;
+    int scale = 0;
+
+    double number() const;
+    /// With a point and every decimal of its scale: "-12.3400".
+    QByteArray digits() const;
+    bool operator==(const Decimal&) const = default;
+};
+
 /// The content of one field or parameter. Its readers convert, with Italian texts for numbers and dates;
 /// null reads as 0, as empty text or as a null date, and a text that does not convert throws.
 class Value {
@@ -35,12 +47,15 @@ public:
     Value(QString value) : content_(std::move(value)) {}
     Value(const char* value) : content_(QString::fromUtf8(value)) {}
     Value(QByteArray value) : content_(std::move(value)) {}
+    Value(Decimal value) : content_(value) {}
     /// An invalid date or time is null.
     Value(QDate value);
     Value(QTime value);
     Value(const QDateTime& value);
 
     bool isNull() const { return content_.index() == 0; }
+    /// A double or a decimal.
+    bool isFractional() const { return as<double>() || as<Decimal>(); }
     /// The content when it is a T, without converting.
     template <typename T>
     const T* as() const
@@ -58,10 +73,12 @@ public:
     QDateTime dateTime() const;
     QByteArray bytes() const;
 
-    bool operator==(const Value&) const = default;
+    /// A decimal equals a double or a decimal of the same number, whatever their scales.
+    bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, qint64, double, QString, QDate, QTime, QDateTime, QByteArray> content_;
+    std::variant<std::monostate, qint64, double, Decimal, QString, QDate, QTime, QDateTime, QByteArray>
+        content_;
 };
 
 inline const Value null;

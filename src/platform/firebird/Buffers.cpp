@@ -83,10 +83,7 @@ Value scaled(qint64 units, int scale)
 {
     if (scale == 0)
         return units;
-    double divisor = 1;
-    for (; scale < 0; ++scale)
-        divisor *= 10;
-    return static_cast<double>(units) / divisor;
+    return Decimal{.units = units, .scale = -scale};
 }
 
 QDate toDate(ISC_DATE days)

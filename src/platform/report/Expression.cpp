@@ -9,7 +9,7 @@ namespace {
 
 bool isNumber(const db::Value& value)
 {
-    return value.as<qint64>() || value.as<double>();
+    return value.as<qint64>() || value.isFractional();
 }
 
 db::Value add(const db::Value& left, const db::Value& right)

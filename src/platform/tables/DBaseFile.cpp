@@ -146,6 +146,18 @@ QString shortName(const QString& name, const QStringList& taken)
     return candidate;
 }
 
+/// A decimal from the database keeps every digit; a double is rounded to the field's decimals, and what
+/// rounds to nothing is written as a plain zero, since readers would show "-0".
+QByteArray numberDigits(const Value& value, int decimals)
+{
+    if (value.as<qint64>())
+        return QByteArray::number(value.bigInteger());
+    if (const auto* exact = value.as<Decimal>(); exact && exact->scale == decimals)
+        return exact->digits();
+    const QByteArray digits = QByteArray::number(value.number(), 'f', decimals);
+    return digits.toDouble() == 0 ? QByteArray::number(0.0, 'f', decimals) : digits;
+}
+
 QByteArray stored(const Value& value, const Column& column)
 {
     if (value.isNull())
@@ -156,8 +168,7 @@ QByteArray stored(const Value& value, const Column& column)
         return value.bigInteger() ? "T" : "F";
     if (column.type == 'C')
         return value.bytes().left(column.width);
-    const QByteArray digits = value.as<qint64>() ? QByteArray::number(value.bigInteger())
-                                                 : QByteArray::number(value.number(), 'f', column.decimals);
+    const QByteArray digits = numberDigits(value, column.decimals);
     if (digits.size() > column.width)
         throw Error(text::format("Il numero %s è troppo grande per una tabella DBF", value.text()));
     return digits.rightJustified(column.width);

@@ -73,8 +73,8 @@ void bindValue(sqlite3_stmt* statement, int position, const Value& value)
         sqlite3_bind_null(statement, position);
     else if (const auto* whole = value.as<qint64>())
         sqlite3_bind_int64(statement, position, *whole);
-    else if (const auto* number = value.as<double>())
-        sqlite3_bind_double(statement, position, *number);
+    else if (value.isFractional())
+        sqlite3_bind_double(statement, position, value.number());
     else if (const auto* bytes = value.as<QByteArray>())
         sqlite3_bind_blob64(statement, position, bytes->constData(), bytes->size(), SQLITE_TRANSIENT);
     else
