@@ -289,16 +289,15 @@ double timeBare()
     return seconds([&] { bare.writeFile(importSize, importSize); });
 }
 
-// The machine's pace wanders from one moment to the next, so the two take turns, and each keeps its best.
+// The machine's pace wanders from one moment to the next: each import is compared with the bare writes just
+// before it, and the middle one of those ratios is the figure.
 double importOverBare()
 {
     constexpr int turns = 5;
-    double ours = timeImport(), baseline = timeBare();
-    for (int turn = 1; turn < turns; ++turn) {
-        baseline = std::min(baseline, timeBare());
-        ours = std::min(ours, timeImport());
-    }
-    return ours / baseline;
+    return medianOf(turns, [] {
+        const double baseline = timeBare();
+        return timeImport() / baseline;
+    });
 }
 
 const Goal
