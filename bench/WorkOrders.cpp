@@ -2,6 +2,7 @@
 #include "Goal.h"
 #include "platform/files/Files.h"
 #include "session/OpenSession.h"
+#include "session/locks/Semaphores.h"
 #include "support/Installation.h"
 #include "workorders/StockCompanion.h"
 #include "workorders/import/ImportRun.h"
@@ -266,6 +267,9 @@ double timeImport()
     TDirectory::DeleteContents("ordini/lavoro");
     installation.write("ordini/lavoro/ordine.txt", orderFile(importSize));
     const auto session = openSession(1);
+    // The company's first import ever also makes the tables of its claims: that is no part of a file's.
+    if (const auto failure = TSemaforiSituazioni(session->IBDatabase1, 1).VerificaStrutturaSemafori())
+        throw Error(*failure);
     TDataModuleDocF documents(*session);
     const ImportSettings settings = ImportSettings::load(*session);
     ImportHistory history;
@@ -285,23 +289,22 @@ double timeBare()
     return seconds([&] { bare.writeFile(importSize, importSize); });
 }
 
-// The disk's pace wanders, so the two take turns, and each keeps its best.
+// The machine's pace wanders from one moment to the next: each import is compared with the bare writes just
+// before it, and the middle one of those ratios is the figure.
 double importOverBare()
 {
-    constexpr int turns = 3;
-    double ours = timeImport(), baseline = timeBare();
-    for (int turn = 1; turn < turns; ++turn) {
-        baseline = std::min(baseline, timeBare());
-        ours = std::min(ours, timeImport());
-    }
-    return ours / baseline;
+    constexpr int turns = 5;
+    return medianOf(turns, [] {
+        const double baseline = timeBare();
+        return timeImport() / baseline;
+    });
 }
 
 const Goal
     import("WorkOrderImport",
            "a file of 2,000 work orders and 2,000 hides with their stock load / the same writes, bare, "
            "in one transaction",
-           1.5, importOverBare);
+           1.25, importOverBare);
 
 double timeStockLoadPerHide(int hides)
 {

@@ -35,6 +35,13 @@ constexpr char rowsThatMove[] = R"(
     where D.ID = :id and R.CODICEARTICOLO <> '' and R.QUANTITAINCIFRE <> 0
     order by R.NRIGA)";
 
+// What the recalculation needs of the rows of `rowsThatMove`, where they move stock: the rows' own columns.
+constexpr char articlesThatMove[] = R"(
+    select CODICEARTICOLO, nullif(ESTENSIONECODICE, '') as ESTENSIONE, nullif(SERIALE, '') as SERIALE
+    from %s
+    where CODICEDOCUMENTO = :id and CODICEARTICOLO <> '' and QUANTITAINCIFRE <> 0
+    order by NRIGA)";
+
 // Takes the fields of `rowsThatMove` by name.
 constexpr char insertOrderMovement[] = R"(
     insert into MOVORD (ID, MAGAZZINO, DATA, CAUSALE, CODICEARTICOLO, ESTENSIONECODICEART, QUANTITAORDINATA,
@@ -173,8 +180,9 @@ private:
         progressives.SettaMagazzinoData(warehouse, today_);
         // The serials that moved are brought up to date even where the company does not recalculate them all.
         QStringList serials;
-        for (const db::Record& row :
-             transaction_.select(text::format(rowsThatMove, kind_.headers, kind_.rows), key_)) {
+        const QString rows = kind_.movesStock ? text::format(articlesThatMove, kind_.rows)
+                                              : text::format(rowsThatMove, kind_.headers, kind_.rows);
+        for (const db::Record& row : transaction_.select(rows, key_)) {
             if (!kind_.movesStock)
                 statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
             progressives.AggiungiArticolo(row.text("CODICEARTICOLO"), row.text("ESTENSIONE"));

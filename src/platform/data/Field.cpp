@@ -27,8 +27,14 @@ Value Field::convert(const Value& value) const
 
 int indexOf(const Fields& fields, QAnyStringView name)
 {
+    // Case never changes the length of a Latin-1 or UTF-16 name, and comparing lengths is far cheaper.
+    const bool mayDifferInLength = name.visit([](auto view) {
+        using View = decltype(view);
+        return !std::is_same_v<View, QStringView> && !std::is_same_v<View, QLatin1String>;
+    });
     for (int index = 0; index < std::ssize(fields); ++index) {
-        if (QAnyStringView::compare(fields[index].name, name, Qt::CaseInsensitive) == 0)
+        if ((mayDifferInLength || fields[index].name.size() == name.size()) &&
+            QAnyStringView::compare(fields[index].name, name, Qt::CaseInsensitive) == 0)
             return index;
     }
     return -1;

@@ -106,12 +106,28 @@ ISC_TIME fromTime(QTime time)
     return static_cast<ISC_TIME>(time.msecsSinceStartOfDay()) * ticksPerMillisecond;
 }
 
+/// The longest text sent for a column: what an index can still look up, and longer than the column.
+qsizetype longestFor(qsizetype columnSize)
+{
+    constexpr qsizetype longestKey = 900;
+    return std::min(longestText, std::max(longestKey, columnSize + 3));
+}
+
+/// How many bytes the value goes as, without encoding a text: its code page has a byte for each character.
+qsizetype lengthInBytes(const Value& value)
+{
+    if (const auto* bytes = value.as<QByteArray>())
+        return bytes->size();
+    if (const auto* text = value.as<QString>())
+        return text->size();
+    return value.bytes().size();
+}
+
 /// A text far longer than its column is shortened to what an index can still look up. It stays too long to be
 /// equal to anything, or to be stored.
 QByteArray textFor(qsizetype columnSize, const Value& value)
 {
-    constexpr qsizetype longestKey = 900;
-    const qsizetype limit = std::min(longestText, std::max(longestKey, columnSize + 3));
+    const qsizetype limit = longestFor(columnSize);
     const QByteArray bytes = value.bytes();
     if (bytes.size() > limit && limit <= columnSize)
         throw Error("Il testo è troppo lungo");
@@ -256,7 +272,8 @@ QString InputBuffer::widerTypeFor(int index, const Value& value) const
     if (value.isNull())
         return {};
     if (field.type == FieldType::Text && field.size > 0) {
-        const qsizetype length = textFor(uncast_[index].size, value).size();
+        // As long as what `write` sends, which would fail there if it cannot be sent at all.
+        const qsizetype length = std::min(lengthInBytes(value), longestFor(uncast_[index].size));
         return length > field.size ? text::format("varchar(%d)", length) : QString();
     }
     if (field.type != FieldType::SmallInt && field.type != FieldType::Integer)

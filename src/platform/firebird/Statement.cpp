@@ -16,6 +16,11 @@ constexpr ISC_STATUS endOfCursor = 100;
 
 const Value& valueFor(const QString& name, const Params& params)
 {
+    // Callers mostly write a name as the statement does, and a plain comparison is the cheaper one.
+    for (const Param& param : params) {
+        if (param.name == name)
+            return param.value;
+    }
     for (const Param& param : params) {
         if (param.name.size() == name.size() && param.name.compare(name, Qt::CaseInsensitive) == 0)
             return param.value;
@@ -82,12 +87,6 @@ struct Statement::State {
                kind == isc_info_sql_stmt_delete;
     }
 
-    /// An insert of values, not of a query's rows, has written its row once it has run.
-    bool insertsOneRow() const
-    {
-        return kind == isc_info_sql_stmt_insert && !sql.contains(u"select", Qt::CaseInsensitive);
-    }
-
     Transaction& transaction;
     QString sql;
     SqlPieces pieces;
@@ -98,6 +97,8 @@ struct Statement::State {
     isc_stmt_handle handle = 0;
     int kind = 0;
     bool locksRows = false;
+    /// An insert of values, not of a query's rows, has written its row once it has run.
+    bool insertsOneRow = false;
     client::InputBuffer input;
     client::OutputBuffer output;
 
@@ -151,6 +152,8 @@ void Statement::prepare()
     status.check(state.sql);
     state.kind = isc_vax_integer(state.info(isc_info_sql_stmt_type).constData() + 3, 4);
     state.locksRows = state.sql.contains(u"with lock", Qt::CaseInsensitive);
+    state.insertsOneRow =
+        state.kind == isc_info_sql_stmt_insert && !state.sql.contains(u"select", Qt::CaseInsensitive);
     state.input.describe(&state.handle);
     if (state.input.count() != state.pieces.parameters.size())
         throw Error("L'istruzione contiene un parametro senza nome");
@@ -191,12 +194,13 @@ Statement& Statement::open(const Params& params)
                       singleRow ? state.output.data() : nullptr);
     status.check(state.sql);
 
-    // Whether an update or a delete has written anything needs its count; any other statement that runs
-    // writes, and counts only when asked.
-    state.changed =
-        state.changesOnlyRows() && !state.insertsOneRow() ? state.changedRows() : std::optional<int>();
+    // Whether an update or a delete has written anything needs its count, while the transaction has not
+    // written yet; any other statement that runs writes, and counts only when asked.
+    const bool mustCount =
+        state.changesOnlyRows() && !state.insertsOneRow && !state.transaction.pendingWrites_;
+    state.changed = mustCount ? state.changedRows() : std::optional<int>();
     if (state.isCursor() ? state.locksRows
-                         : state.changed > 0 || state.insertsOneRow() || !state.changesOnlyRows())
+                         : state.changed > 0 || state.insertsOneRow || !state.changesOnlyRows())
         state.transaction.pendingWrites_ = true;
     state.singleRowAhead = singleRow;
     if (singleRow || state.isCursor())
@@ -256,11 +260,16 @@ Row Statement::row() const
     return {fields_, std::move(values)};
 }
 
-int Statement::execute(const Params& params)
+void Statement::run(const Params& params)
 {
     open(params);
     while (next()) {
     }
+}
+
+int Statement::execute(const Params& params)
+{
+    run(params);
     State& state = *state_;
     if (!state.changed)
         state.changed = state.isCursor() ? 0 : state.changedRows();

@@ -28,6 +28,8 @@ public:
 
     /// Returns the number of rows changed.
     int execute(const Params& params = {});
+    /// Runs it for its writes alone, without asking the server how many rows they were.
+    void run(const Params& params = {});
     std::optional<Row> first(const Params& params = {});
     Value scalar(const Params& params = {});
     std::vector<Row> all(const Params& params = {});

@@ -20,8 +20,20 @@ public:
     Transaction& transaction() const { return transaction_; }
 
 private:
+    /// Texts of statements are long and mostly differ early or in length: hashing their ends is enough, and
+    /// is done for every row.
+    struct EndsHash {
+        std::size_t operator()(const QString& sql) const
+        {
+            constexpr qsizetype end = 48;
+            const QStringView text(sql);
+            return sql.size() <= 2 * end ? qHash(text)
+                                         : qHash(text.first(end)) ^ qHash(text.last(end)) ^ qHash(sql.size());
+        }
+    };
+
     Transaction& transaction_;
-    std::unordered_map<QString, Statement> statements_;
+    std::unordered_map<QString, Statement, EndsHash> statements_;
 };
 
 } // namespace torvi::db

@@ -5,17 +5,18 @@ namespace torvi::text {
 QString substitute(const QString& pattern, const QStringList& values)
 {
     QString result;
+    result.reserve(pattern.size());
     auto value = values.begin();
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const QStringView rest = QStringView(pattern).sliced(at);
-        if (value != values.end() && (rest.startsWith(u"%s") || rest.startsWith(u"%d"))) {
-            result += *value++;
-            ++at;
-        } else {
-            result += pattern[at];
-        }
+    qsizetype copied = 0; // the pattern is in the result up to here
+    for (qsizetype at = 0; value != values.end() && (at = pattern.indexOf(u'%', at)) >= 0; ++at) {
+        const QStringView marker = QStringView(pattern).sliced(at);
+        if (!marker.startsWith(u"%s") && !marker.startsWith(u"%d"))
+            continue;
+        result += QStringView(pattern).sliced(copied, at - copied);
+        result += *value++;
+        copied = ++at + 1;
     }
-    return result;
+    return result += QStringView(pattern).sliced(copied);
 }
 
 QString zeroFilled(qint64 value, int width)

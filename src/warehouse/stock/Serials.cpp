@@ -127,14 +127,14 @@ void write(db::StatementCache& statements, const char* update, const QString& se
            const SerialProgressives& values, const QString& heading)
 {
     try {
-        statements[update].execute({{"loaded", values.loads.counted},
-                                    {"loadQuantity", values.loads.quantity},
-                                    {"loadsClosed", values.loads.closed},
-                                    {"unloaded", values.unloads.counted},
-                                    {"unloadQuantity", values.unloads.quantity},
-                                    {"unloadsClosed", values.unloads.closed},
-                                    {"anomaly", db::nullIfEmpty(values.anomaly)},
-                                    {"serial", serial}});
+        statements[update].run({{"loaded", values.loads.counted},
+                                {"loadQuantity", values.loads.quantity},
+                                {"loadsClosed", values.loads.closed},
+                                {"unloaded", values.unloads.counted},
+                                {"unloadQuantity", values.unloads.quantity},
+                                {"unloadsClosed", values.unloads.closed},
+                                {"anomaly", db::nullIfEmpty(values.anomaly)},
+                                {"serial", serial}});
     } catch (const db::DatabaseError& error) {
         using enum db::DatabaseError::Cause;
         throw db::DatabaseError(heading + u'\r' + messageOf(error),

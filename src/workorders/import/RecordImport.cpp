@@ -167,7 +167,7 @@ void RecordImport::writeOrderRows(int orderId, const WorkOrderRecord& workOrder)
     const QString note =
         text::format("%s - %s - %d - <MODELLO: %s>", article.code, article.description, total, article.model);
     fill(noteValues_, {orderId, note});
-    statements_[setOrderNote].execute(noteValues_);
+    statements_[setOrderNote].run(noteValues_);
 }
 
 bool RecordImport::ImportaDdtCarico(const HideRecord& hide)

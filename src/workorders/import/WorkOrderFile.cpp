@@ -34,8 +34,8 @@ constexpr qsizetype longestQuote = 200;
 constexpr char utf8Mark[] = "\xEF\xBB\xBF";
 
 struct Line {
-    QString EstraiCampoRecord(int field) const { return fields.value(field - 1); }
-    bool isOfType(QStringView type) const { return EstraiCampoRecord(typeField) == type; }
+    QString EstraiCampoRecord(int field) const { return fields.value(field - 1).toString(); }
+    bool isOfType(QStringView type) const { return fields.value(typeField - 1) == type; }
     [[noreturn]] void fail(const QString& fault) const
     {
         throw Error(text::format("Riga %d: %s", number, fault));
@@ -43,7 +43,8 @@ struct Line {
 
     qsizetype number;
     QString content;
-    QStringList fields = content.split(u';');
+    /// Views into the content, which a copy of the line shares: only the fields read become texts.
+    QList<QStringView> fields = QStringView(content).split(u';');
 };
 
 QString storedSize(const QString& label)
