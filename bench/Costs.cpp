@@ -4,6 +4,11 @@
 #include "session/OpenSession.h"
 #include "support/Installation.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
+#include <thread>
+
 namespace torvi::bench {
 namespace {
 
@@ -47,6 +52,9 @@ struct CostCompany {
             transaction.execute("set statistics index " + index);
         transaction.commit();
         lastDay = QDate(2025, 1, 1).addDays(days - 1);
+        // The session's first look at the company began a view that would keep every version that the runs
+        // leave, for as long as it lasted.
+        session->IBTransaction1.commit();
     }
 
     /// Marks the centres from that day on as not consolidated yet.
@@ -60,12 +68,16 @@ struct CostCompany {
             "update OEE_CENTRI_COSTO set COMMESSE_ARTICOLO = '' where DATA_ORA_INIZIO < :from",
             {{"from", from}});
         transaction.commit();
+        // A real recalculation meets centres that were never consolidated; the versions that the runs before
+        // left are cleared here, outside the timing.
+        db::Transaction(session->IBDatabase1).scalar("select count(*) from OEE_CENTRI_COSTO");
     }
 
-    double consolidate(int centres)
+    /// Timed by the wall clock, or by another clock.
+    double consolidate(int centres, double (*timed)(const std::function<void()>&) = seconds)
     {
         db::Transaction transaction(session->IBDatabase1, db::mask::serverDefault);
-        const double time = seconds([&] { consolidateCostCentres(transaction, hourlyCost); });
+        const double time = timed([&] { consolidateCostCentres(transaction, hourlyCost); });
         transaction.commit();
         const int consolidated =
             db::Transaction(session->IBDatabase1)
@@ -81,17 +93,45 @@ struct CostCompany {
     QDate lastDay;
 };
 
-double recalculateAll(int days)
+/// Both sizes are recalculated at the same moment, each company in a thread of its own, so that whatever else
+/// the machine does meets both alike: the smaller again and again for as long as the larger takes. Each is
+/// timed by its own thread's processor time, which the other does not add to.
+double recalculateAll(int days, int baselineDays)
 {
-    CostCompany company(days);
-    return medianOf(3, [&] {
-        company.forget(QDate(2025, 1, 1));
-        return company.consolidate(days * folders);
+    constexpr int rounds = 3;
+    CostCompany company(days), baseline(baselineDays);
+    const auto recalculate = [](CostCompany& costs, int centres) {
+        costs.forget(QDate(2025, 1, 1));
+        return costs.consolidate(centres, processorSeconds);
+    };
+    return medianOf(rounds, [&] {
+        std::atomic<bool> done = false;
+        double baselineTime = 0;
+        int baselineRuns = 0;
+        std::exception_ptr failure;
+        std::thread smaller([&] {
+            try {
+                for (; !done || baselineRuns == 0; ++baselineRuns)
+                    baselineTime += recalculate(baseline, baselineDays * folders);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        const double time = [&] {
+            const auto joined = qScopeGuard([&] {
+                done = true;
+                smaller.join();
+            });
+            return recalculate(company, days * folders);
+        }();
+        if (failure)
+            std::rethrow_exception(failure);
+        return time / (baselineTime / baselineRuns);
     });
 }
 
 const Goal all("CostRecalculation", "6,000 cost centres / 600, ten orders of each of 20 folders a day", 12,
-               [] { return recalculateAll(300) / recalculateAll(30); });
+               [] { return recalculateAll(300, 30); });
 
 double recalculateLastDay(int days)
 {

@@ -12,6 +12,9 @@ struct Goal {
 };
 
 double seconds(const std::function<void()>& work);
+/// The processor time of the calling thread, in which the embedded database server runs the statements it is
+/// given: for work that others run beside, which the wall clock would count too.
+double processorSeconds(const std::function<void()>& work);
 /// The shortest of several timings, which is the least disturbed.
 double bestOf(int runs, const std::function<void()>& work);
 /// The middle one of several timings, each the value that one call returns: for work that a disturbance

@@ -5,6 +5,7 @@
 #include "platform/text/Italian.h"
 #include "platform/text/Windows1252.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -48,12 +49,18 @@ double Decimal::number() const
 QByteArray Decimal::digits() const
 {
     // The magnitude of the smallest qint64 has no qint64 of its own.
-    QByteArray written = QByteArray::number(units < 0 ? 0 - static_cast<quint64>(units) : quint64(units));
-    if (scale > 0) {
-        written = written.rightJustified(scale + 1, '0');
+    const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
+    char whole[24];
+    const auto length = static_cast<qsizetype>(std::to_chars(whole, std::end(whole), magnitude).ptr - whole);
+    const qsizetype placed = std::max<qsizetype>(length, scale + 1); // a zero before the point, at least
+    QByteArray written;
+    written.reserve(placed + 2);
+    if (units < 0)
+        written += '-';
+    written.append(placed - length, '0').append(whole, length);
+    if (scale > 0)
         written.insert(written.size() - scale, '.');
-    }
-    return units < 0 ? '-' + written : written;
+    return written;
 }
 
 Value::Value(QDate value)

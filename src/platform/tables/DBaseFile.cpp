@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -154,8 +155,11 @@ QByteArray numberDigits(const Value& value, int decimals)
         return QByteArray::number(value.bigInteger());
     if (const auto* exact = value.as<Decimal>(); exact && exact->scale == decimals)
         return exact->digits();
-    const QByteArray digits = QByteArray::number(value.number(), 'f', decimals);
-    return digits.toDouble() == 0 ? QByteArray::number(0.0, 'f', decimals) : digits;
+    QByteArray digits = QByteArray::number(value.number(), 'f', decimals);
+    if (digits.startsWith('-') &&
+        std::all_of(digits.begin() + 1, digits.end(), [](char c) { return c == '0' || c == '.'; }))
+        digits.remove(0, 1);
+    return digits;
 }
 
 QByteArray stored(const Value& value, const Column& column)
