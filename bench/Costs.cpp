@@ -64,9 +64,11 @@ struct CostCompany {
         transaction.execute(
             "update OEE_CENTRI_COSTO set COMMESSE_ARTICOLO = null where DATA_ORA_INIZIO >= :from",
             {{"from", from}});
-        transaction.execute(
-            "update OEE_CENTRI_COSTO set COMMESSE_ARTICOLO = '' where DATA_ORA_INIZIO < :from",
-            {{"from", from}});
+        // Only what is not consolidated yet: rewriting the whole history each time would leave a version of
+        // every row for the engine to clear while the next recalculation is timed.
+        transaction.execute("update OEE_CENTRI_COSTO set COMMESSE_ARTICOLO = '' "
+                            "where DATA_ORA_INIZIO < :from and COMMESSE_ARTICOLO is null",
+                            {{"from", from}});
         transaction.commit();
         // A real recalculation meets centres that were never consolidated; the versions that the runs before
         // left are cleared here, outside the timing.
