@@ -1,8 +1,8 @@
 #include "platform/files/Files.h"
-#include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
 #include "session/TabX.h"
 #include "session/helpers/Database.h"
+#include "session/locks/KeyClaim.h"
 
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
@@ -19,7 +19,7 @@ constexpr char removeDoubles[] =
     "delete from TABX T%s and TIPO is null and exists (select 1 from TABX O where O.NOME = T.NOME "
     "and O.UTENTE is not distinct from T.UTENTE and O.TIPO is null and O.CODICE < T.CODICE)";
 
-constexpr char claimsTable[] = "SETTING_CLAIMS";
+constexpr KeyClaims claims = {.table = "SETTING_CLAIMS", .column = "NOME", .length = 64};
 // A save lasts an update or an insert and a commit.
 constexpr int patienceMs = 5'000;
 constexpr int longestPauseMs = 20;
@@ -34,49 +34,27 @@ bool exists(const QString& path)
     return TDirectory::Exists(path) || TFile::Exists(path);
 }
 
-/// Companies made before the table existed get it at their first save. Returns whether it is there now.
-bool hasClaimsTable(db::Connection& company)
-{
-    db::Transaction transaction(company);
-    if (db::catalogue::hasTable(transaction, claimsTable))
-        return true;
-    try {
-        transaction.execute(
-            text::format("create table %s (NOME varchar(64) not null, constraint %s_PK primary key (NOME))",
-                         claimsTable, claimsTable));
-        transaction.commit();
-        return true;
-    } catch (const db::DatabaseError&) {
-        // Another workstation is creating it at this moment.
-        return false;
-    }
-}
-
 /// TABX has no unique key, so two workstations that save a new name at once would each find no row and insert
-/// one. A save first claims the name with a row that it inserts and deletes at once: its key stays taken
-/// until the save's commit, so that the next holder, reading what is committed, finds the row that the last
-/// one saved. Each try starts the transaction again, so it must have nothing pending.
+/// one. A save first claims the name, until its commit, so that the next holder, reading what is committed,
+/// finds the row that the last one saved. Each try starts the transaction again, so it must have nothing
+/// pending. Companies made before the claims' table get it at their first save.
 void claimName(db::Transaction& transaction, const QString& name)
 {
-    const QString insert = text::format("insert into %s (NOME) values (:name)", claimsTable);
-    const QString remove = text::format("delete from %s where NOME = :name", claimsTable);
     const QDeadlineTimer deadline(patienceMs);
     bool sawTable = false;
     for (;;) {
         try {
-            transaction.execute(insert, {{"name", name}});
-            transaction.execute(remove, {{"name", name}});
-            return;
-        } catch (const db::DatabaseError& error) {
-            if (!error.isLockConflict() && !error.isDuplicateKey()) {
-                // A transaction sees only the tables that were there when it began.
-                if (sawTable)
-                    throw;
-                sawTable = hasClaimsTable(transaction.connection());
-            }
-            if (deadline.hasExpired())
+            if (tryClaimKey(transaction, claims, name))
+                return;
+        } catch (const db::DatabaseError&) {
+            // A transaction sees only the tables that were there when it began; another workstation may be
+            // making it at this moment.
+            if (sawTable)
                 throw;
+            sawTable = !createdKeyClaims(transaction.connection(), claims);
         }
+        if (deadline.hasExpired())
+            throw Error("Un'altra postazione sta salvando l'impostazione " + name);
         transaction.rollbackRetaining();
         // Equal pauses would bring the same workstations together again.
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));

@@ -1,0 +1,35 @@
+#include "session/locks/KeyClaim.h"
+
+#include "platform/firebird/Catalogue.h"
+#include "platform/text/Format.h"
+
+namespace torvi {
+
+bool createdKeyClaims(db::Connection& connection, const KeyClaims& claims)
+{
+    return db::catalogue::createdMissingTable(
+        connection, claims.table,
+        text::format("%s varchar(%d) not null, constraint %s_PK primary key (%s)", claims.column,
+                     claims.length, claims.table, claims.column));
+}
+
+bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QString& key,
+                 const std::function<void(const db::DatabaseError&)>& onHeld)
+{
+    const db::Params params = {{"key", key}};
+    try {
+        transaction.execute(text::format("insert into %s (%s) values (:key)", claims.table, claims.column),
+                            params);
+        transaction.execute(text::format("delete from %s where %s = :key", claims.table, claims.column),
+                            params);
+        return true;
+    } catch (const db::DatabaseError& error) {
+        if (!error.isDuplicateKey() && !error.isLockConflict())
+            throw;
+        if (onHeld)
+            onHeld(error);
+        return false;
+    }
+}
+
+} // namespace torvi
