@@ -293,7 +293,7 @@ double timeBare()
 // before it, and the middle one of those ratios is the figure.
 double importOverBare()
 {
-    constexpr int turns = 5;
+    constexpr int turns = 9;
     return medianOf(turns, [] {
         const double baseline = timeBare();
         return timeImport() / baseline;

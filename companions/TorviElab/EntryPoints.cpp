@@ -8,6 +8,10 @@ namespace {
 
 void postAs(int user, torvi::posting::Operation operation, int documentId)
 {
+    // Called by the host, the library works on the host's own connection: one of its own would cost a login,
+    // and the server's reading again of every table that it touches.
+    if (torvi::TTabXForm* open = torvi::TTabXForm::openFor(user))
+        return torvi::posting::post(*open, operation, documentId);
     const auto session = torvi::openSession(user);
     if (!session)
         throw torvi::Error("Impossibile aprire l'archivio della ditta");

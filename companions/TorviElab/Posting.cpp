@@ -35,12 +35,11 @@ constexpr char rowsThatMove[] = R"(
     where D.ID = :id and R.CODICEARTICOLO <> '' and R.QUANTITAINCIFRE <> 0
     order by R.NRIGA)";
 
-// What the recalculation needs of the rows of `rowsThatMove`, where they move stock: the rows' own columns.
-constexpr char articlesThatMove[] = R"(
-    select CODICEARTICOLO, nullif(ESTENSIONECODICE, '') as ESTENSIONE, nullif(SERIALE, '') as SERIALE
+// The serials of the rows of `rowsThatMove` that move stock, each once.
+constexpr char serialsThatMove[] = R"(
+    select distinct SERIALE
     from %s
-    where CODICEDOCUMENTO = :id and CODICEARTICOLO <> '' and QUANTITAINCIFRE <> 0
-    order by NRIGA)";
+    where CODICEDOCUMENTO = :id and CODICEARTICOLO <> '' and QUANTITAINCIFRE <> 0 and SERIALE <> '')";
 
 // Takes the fields of `rowsThatMove` by name.
 constexpr char insertOrderMovement[] = R"(
@@ -51,9 +50,12 @@ constexpr char insertOrderMovement[] = R"(
         0, 0, :UBICAZIONE, :SERIALE, :LINEA, :ID, :NDOCUMENTO, :DATADOCUMENTO, :NRIGA))";
 
 // The stock movements of all the rows that move, each linked from its row, in one statement: the rows come in
-// the order of `rowsThatMove`, so the movements are numbered as one insert for each would number them.
+// the order of `rowsThatMove`, so the movements are numbered as one insert for each would number them. It
+// returns the articles that moved, each again only where another came between.
 constexpr char moveAllRows[] = R"(
-    execute block as
+    execute block
+    returns (MOVED_ARTICLE type of column %2.CODICEARTICOLO, MOVED_EXTENSION type of column %2.ESTENSIONECODICE)
+    as
         declare variable ID type of column %1.ID = %3;
         declare variable DOCUMENT type of column %1.ID;
         declare variable DOC_LINE type of column %1.LINEA;
@@ -67,6 +69,7 @@ constexpr char moveAllRows[] = R"(
         declare variable SERIAL type of column %2.SERIALE;
         declare variable PRICE double precision;
         declare variable MOVEMENT type of column MOVMAG.ID;
+        declare variable FIRST_ROW boolean = true;
     begin
         for %6
         into :DOCUMENT, :DOC_LINE, :DOC_NUMBER, :DOC_DATE, :ROW_NR, :ARTICLE, :EXTENSION, :QUANTITY, :PLACE, :SERIAL, :PRICE do
@@ -77,6 +80,14 @@ constexpr char moveAllRows[] = R"(
                 :PLACE, :SERIAL, :DOC_LINE, :DOCUMENT, :DOC_NUMBER, :DOC_DATE, :ROW_NR)
             returning ID into :MOVEMENT;
             update %2 set RIFMOVMAG = :MOVEMENT where CODICEDOCUMENTO = :DOCUMENT and NRIGA = :ROW_NR;
+            if (FIRST_ROW or ARTICLE is distinct from MOVED_ARTICLE or
+                EXTENSION is distinct from MOVED_EXTENSION) then
+            begin
+                FIRST_ROW = false;
+                MOVED_ARTICLE = ARTICLE;
+                MOVED_EXTENSION = EXTENSION;
+                suspend;
+            end
         end
     end)";
 
@@ -106,11 +117,17 @@ public:
     {
         const int warehouse = warehouseOf(unpostedHeader());
         const QString reason = configuredReason();
-        const db::Params common = {{"warehouse", warehouse}, {"today", today_}, {"reason", reason}};
         markPosted(warehouse);
-        if (kind_.movesStock)
-            moveAll(warehouse, reason);
-        moveAndRecalculate(warehouse, common);
+        TRicalcolatoreProgressivi progressives(transaction_, session_);
+        progressives.SettaMagazzinoData(warehouse, today_);
+        if (kind_.movesStock) {
+            moveAll(warehouse, reason, progressives);
+            // Even where the company does not recalculate all the serials of an article.
+            TRicalcoloSer(transaction_).AggiornaSeriali(text::format(serialsThatMove, kind_.rows), key_);
+        } else {
+            commitAll({{"warehouse", warehouse}, {"today", today_}, {"reason", reason}}, progressives);
+        }
+        progressives.Ricalcola(false);
         transaction_.commit();
     }
 
@@ -159,42 +176,32 @@ private:
                              key_);
     }
 
-    void moveAll(int warehouse, const QString& reason)
+    /// Lists the articles that moved.
+    void moveAll(int warehouse, const QString& reason, TRicalcolatoreProgressivi& progressives)
     {
         const QString rowsQuery = text::format(rowsThatMove, kind_.headers, kind_.rows);
         try {
-            transaction_.execute(QString(moveAllRows)
-                                     .arg(kind_.headers, kind_.rows,
-                                          QString::number(key_.front().value.integer()),
-                                          QString::number(warehouse), today_.toString(Qt::ISODate), rowsQuery,
-                                          db::literal(reason)));
+            db::Statement block(transaction_,
+                                QString(moveAllRows)
+                                    .arg(kind_.headers, kind_.rows,
+                                         QString::number(key_.front().value.integer()),
+                                         QString::number(warehouse), today_.toString(Qt::ISODate), rowsQuery,
+                                         db::literal(reason)));
+            for (const db::Record& moved : block.open({}))
+                progressives.AggiungiArticolo(moved.text(0), moved.text(1));
         } catch (const db::DatabaseError& error) {
             throw withoutPlace(error);
         }
     }
 
-    /// Writes the order movements, whose rows are read one at a time, as the articles and serials that moved.
-    void moveAndRecalculate(int warehouse, const db::Params& common)
+    /// Writes the order movements of the rows, read one at a time, and lists their articles.
+    void commitAll(const db::Params& common, TRicalcolatoreProgressivi& progressives)
     {
-        TRicalcolatoreProgressivi progressives(transaction_, session_);
-        progressives.SettaMagazzinoData(warehouse, today_);
-        // The serials that moved are brought up to date even where the company does not recalculate them all.
-        QStringList serials;
-        const QString rows = kind_.movesStock ? text::format(articlesThatMove, kind_.rows)
-                                              : text::format(rowsThatMove, kind_.headers, kind_.rows);
-        for (const db::Record& row : transaction_.select(rows, key_)) {
-            if (!kind_.movesStock)
-                statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
+        for (const db::Record& row :
+             transaction_.select(text::format(rowsThatMove, kind_.headers, kind_.rows), key_)) {
+            statements_[insertOrderMovement].execute(db::joined(row.asParams(), common));
             progressives.AggiungiArticolo(row.text("CODICEARTICOLO"), row.text("ESTENSIONE"));
-            if (kind_.movesStock && !row.isNull("SERIALE"))
-                serials << row.text("SERIALE");
         }
-        TRicalcoloSer(transaction_)
-            .AggiornaSeriali(
-                serials,
-                text::format("select distinct SERIALE from %s where CODICEDOCUMENTO = :id", kind_.rows),
-                key_);
-        progressives.Ricalcola(false);
     }
 
     TTabXForm& session_;

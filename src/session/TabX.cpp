@@ -6,6 +6,8 @@
 #include "platform/ui/Messages.h"
 #include "session/location/DatabaseLocation.h"
 
+#include <mutex>
+
 namespace torvi {
 namespace {
 
@@ -38,6 +40,18 @@ void ensureScriptTable(db::Connection& users)
     }
 }
 
+/// Every session of the process.
+struct Sessions {
+    std::mutex mutex;
+    std::vector<TTabXForm*> all;
+};
+
+Sessions& sessions()
+{
+    static Sessions sessions;
+    return sessions;
+}
+
 void connect(db::Connection& connection, const QString& path)
 {
     if (!ApriDatabase(connection, files::folderOf(path), files::nameOf(path)))
@@ -48,6 +62,10 @@ void connect(db::Connection& connection, const QString& path)
 
 TTabXForm::TTabXForm(Mode mode) : Modo(mode), MemTabX(memoryParameterFields())
 {
+    {
+        const std::scoped_lock lock(sessions().mutex);
+        sessions().all.push_back(this);
+    }
     if (Modo == Mode::Nowhere)
         return;
     SetVerde(files::hostFolder() + "Grafica/Verde.bmp");
@@ -57,6 +75,10 @@ TTabXForm::TTabXForm(Mode mode) : Modo(mode), MemTabX(memoryParameterFields())
 
 TTabXForm::~TTabXForm()
 {
+    {
+        const std::scoped_lock lock(sessions().mutex);
+        std::erase(sessions().all, this);
+    }
     for (db::Transaction* transaction : {&IBTransaction1, &IBTransaction2, &IBTransaction3, &IBTransaction4,
                                          &IBTransaction5, &TransazioneUser}) {
         try {
@@ -66,6 +88,15 @@ TTabXForm::~TTabXForm()
             ui::showError(messageOf(error));
         }
     }
+}
+
+TTabXForm* TTabXForm::openFor(int userNumber)
+{
+    const std::scoped_lock lock(sessions().mutex);
+    const auto found = std::ranges::find_if(sessions().all, [&](const TTabXForm* session) {
+        return session->NumUser == userNumber && session->IBDatabase1.isOpen();
+    });
+    return found == sessions().all.end() ? nullptr : *found;
 }
 
 void TTabXForm::openUserDatabase()

@@ -43,6 +43,9 @@ public:
     ~TTabXForm();
     Q_DISABLE_COPY_MOVE(TTabXForm)
 
+    /// A session of this process for the user, connected to the user's company, if there is one.
+    static TTabXForm* openFor(int userNumber);
+
     // The user (Users.cpp)
     void SetUserPerNum(int number);
     void SetUserPerNome(const QString& name);

@@ -81,6 +81,16 @@ TEST_F(Session, CommitsPendingWorkWhenItEnds)
     EXPECT_THAT(rows("select NOME from LINEE"), ElementsAre("A"));
 }
 
+TEST_F(Session, IsFoundByItsUserWhileItIsConnected)
+{
+    EXPECT_EQ(TTabXForm::openFor(1), &session());
+    EXPECT_EQ(TTabXForm::openFor(2), nullptr);
+    session().IBDatabase1.close();
+    EXPECT_EQ(TTabXForm::openFor(1), nullptr);
+    const auto another = openSession(1);
+    EXPECT_EQ(TTabXForm::openFor(1), another.get());
+}
+
 TEST_F(Session, EachActionSeesWhatOtherStationsCommitted)
 {
     EXPECT_EQ(session().ValoreTabX("K"), "");

@@ -90,8 +90,9 @@ TEST_F(Progressives, FillEveryColumnFromTheMovementsThatCount)
 TEST_F(Progressives, BothRoadsAgreeOnAGeneratedHistory)
 {
     const QStringList codes = {"A", "B", "C", "D", "E", "F"};
-    const QStringList reasons = {"ACQ",   "ACQ",  "ACQ",  "VEN",   "VEN", "RESO",
-                                 "ROTTO", "PREC", "PRES", "NULLA", "CHI", "X"};
+    // The database finds a reason's code also with blanks after it.
+    const QStringList reasons = {"ACQ",   "ACQ",  "ACQ",  "VEN",   "VEN ", "RESO",
+                                 "ROTTO", "PREC", "PRES", "NULLA", "CHI",  "X"};
     QRandomGenerator random(7);
     const auto pick = [&](const QStringList& list) { return list[random.bounded(list.size())]; };
     const auto cents = [&] { return random.bounded(100, 9000) / 100.0; };
@@ -103,7 +104,13 @@ TEST_F(Progressives, BothRoadsAgreeOnAGeneratedHistory)
         if (count % 5 == 0)
             order(pick({"CLI", "FOR"}), cents(), {code, {"DATA", day}, {"NOECOMMERCE", count % 2}});
         else
-            move(pick(reasons), cents(), {code, {"DATA", day}, {"RIFDATADOC", day}, {"PREZZO", cents()}});
+            // A day's purchases differ in their document's row, or have none, and a document may be older.
+            move(pick(reasons), cents(),
+                 {code,
+                  {"DATA", day},
+                  {"RIFDATADOC", count % 7 == 0 ? db::Value() : db::Value(day.addDays(-random.bounded(3)))},
+                  {"RIFNRIGADOC", count % 3 == 0 ? db::Value() : db::Value(random.bounded(1, 4))},
+                  {"PREZZO", cents()}});
     }
 
     const auto takeRows = [&] {
@@ -154,6 +161,18 @@ TEST_F(Progressives, TheRoadsDifferOnEmptyExtensionsOldOrdersCrumbsAndUnknownMet
     EXPECT_EQ(module().CalcolaQuantitaPresente(period, article), 0);
     byBatch();
     EXPECT_EQ(row("QUANTITAPRESENTE, STATUSNEGATIVITA"), "-8|1");
+}
+
+TEST_F(Progressives, TheLastPurchasePriceIsOfTheLastRowOfTheLastDocumentsDay)
+{
+    move("ACQ", 1, {{"RIFDATADOC", "01/03/2024"}, {"RIFNRIGADOC", 2}, {"PREZZO", 7}});
+    move("ACQ", 1, {{"RIFDATADOC", "01/03/2024"}, {"PREZZO", 9}}); // no row: after the rows
+    move("ACQ", 1, {{"RIFDATADOC", "01/03/2024"}, {"RIFNRIGADOC", 1}, {"PREZZO", 8}});
+    move("ACQ", 1, {{"RIFDATADOC", "29/02/2024"}, {"RIFNRIGADOC", 5}, {"PREZZO", 6}, {"DATA", "02/03/2024"}});
+    move("RESO", 1, {{"RIFDATADOC", "02/03/2024"}, {"RIFNRIGADOC", 9}, {"PREZZO", 5}});
+    const QStringList both = byBoth("ULTIMOPREZZOACQUISTO, ULTIMADATAACQUISTO");
+    EXPECT_EQ(both[0], both[1]);
+    EXPECT_TRUE(both[0].startsWith("7|")) << both[0];
 }
 
 TEST_F(Progressives, RecoverTheLocationOfAnEarlierOpening)

@@ -44,16 +44,9 @@ TEST_F(Serials, CountCloseAndReportTheFirstAnomaly)
         {"0, 0, 0, 0", "10 -1! -1", "10|10|0|2|2|0|07 scarichi dopo chiusura scarichi"},
     };
     setSetting("AbilitaSerialiKit", "2");
-    // Read all at once, with a serial given twice, one with the trailing blank that the database ignores and
-    // one that does not exist.
+    // Every serial read at once.
     const auto allAtOnce = [&] {
-        QStringList serials = {"0", "1 "};
-        for (int serial = 2; serial < std::ssize(cases); ++serial)
-            serials << QString::number(serial);
-        TRicalcoloSer(session().IBTransaction1)
-            .AggiornaSeriali(serials << "0"
-                                     << "none",
-                             "select SERIALE from SERIALI", {});
+        TRicalcoloSer(session().IBTransaction1).AggiornaSeriali("select distinct SERIALE from SERIALI", {});
         session().IBTransaction1.commit();
     };
     const std::function<void()> roads[] = {[&] { byBatch(); },

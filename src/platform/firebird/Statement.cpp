@@ -96,7 +96,8 @@ struct Statement::State {
     std::shared_ptr<client::Attachment> attachment;
     isc_stmt_handle handle = 0;
     int kind = 0;
-    bool locksRows = false;
+    /// A cursor that locks its rows, or a block that writes as it is read, leaves work to commit.
+    bool cursorWrites = false;
     /// An insert of values, not of a query's rows, has written its row once it has run.
     bool insertsOneRow = false;
     client::InputBuffer input;
@@ -151,7 +152,8 @@ void Statement::prepare()
     isc_dsql_prepare(status, &snapshot.handle, &state.handle, 0, state.serverText(), SQL_DIALECT_V6, nullptr);
     status.check(state.sql);
     state.kind = isc_vax_integer(state.info(isc_info_sql_stmt_type).constData() + 3, 4);
-    state.locksRows = state.sql.contains(u"with lock", Qt::CaseInsensitive);
+    state.cursorWrites = state.sql.contains(u"with lock", Qt::CaseInsensitive) ||
+                         state.sql.trimmed().startsWith(u"execute block", Qt::CaseInsensitive);
     state.insertsOneRow =
         state.kind == isc_info_sql_stmt_insert && !state.sql.contains(u"select", Qt::CaseInsensitive);
     state.input.describe(&state.handle);
@@ -199,7 +201,7 @@ Statement& Statement::open(const Params& params)
     const bool mustCount =
         state.changesOnlyRows() && !state.insertsOneRow && !state.transaction.pendingWrites_;
     state.changed = mustCount ? state.changedRows() : std::optional<int>();
-    if (state.isCursor() ? state.locksRows
+    if (state.isCursor() ? state.cursorWrites
                          : state.changed > 0 || state.insertsOneRow || !state.changesOnlyRows())
         state.transaction.pendingWrites_ = true;
     state.singleRowAhead = singleRow;

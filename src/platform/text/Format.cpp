@@ -24,6 +24,14 @@ QString zeroFilled(qint64 value, int width)
     return QString::number(value).rightJustified(width, u'0');
 }
 
+QString comparedForm(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
 QString storedForm(QString text)
 {
     return text.replace(u'\'', u'´');

@@ -27,6 +27,9 @@ QString format(const QString& pattern, const Values&... values)
 /// The number with zeros on its left up to the width.
 QString zeroFilled(qint64 value, int width);
 
+/// A text as the database compares it: without its blanks at the end.
+QString comparedForm(const QString& text);
+
 /// The form in which settings and imported texts are stored: "´" for each apostrophe.
 QString storedForm(QString text);
 

@@ -1,6 +1,7 @@
 #include "warehouse/stock/Ledger.h"
 
 #include "platform/firebird/Columns.h"
+#include "platform/text/Format.h"
 
 namespace torvi::warehouse {
 namespace {
@@ -34,6 +35,38 @@ Ledger::Ledger(TTabXForm& session, db::Transaction& transaction, NoExtension noE
 {
 }
 
+// The columns of a movement in the order in which `movements` selects them, read by position: a recalculation
+// reads thousands of rows.
+namespace {
+enum MovementColumn {
+    reasonColumn,
+    dateColumn,
+    quantityColumn,
+    priceColumn,
+    updatesAverageColumn,
+    presentColumn,
+    boughtColumn,
+    soldColumn,
+    otherLoadsColumn,
+    otherUnloadsColumn,
+    preloadedColumn,
+    preunloadedColumn,
+    defectiveColumn,
+};
+
+// `history` selects the first four of those, then these.
+enum HistoryColumn { documentDateColumn = priceColumn + 1, documentRowColumn, idColumn };
+
+/// Which of a day's purchases gives the last price: the one of the last document row, then the last one.
+struct PurchaseRank {
+    bool hasRow = false;
+    qint64 row = 0;
+    qint64 id = 0;
+
+    auto operator<=>(const PurchaseRank&) const = default;
+};
+} // namespace
+
 Movements Ledger::movements(const Period& period, const ArticleKey& article)
 {
     db::Statement& rows =
@@ -49,25 +82,112 @@ Movements Ledger::movements(const Period& period, const ArticleKey& article)
     return movements;
 }
 
+ArticleHistory Ledger::history(const Period& period, const ArticleKey& article)
+{
+    // A movement's reason is looked up here rather than joined: its columns would cost every row its reading.
+    db::Statement& rows = statements_["select M.CAUSALE, M.DATA, M.QUANTITA, M.PREZZO, M.RIFDATADOC, "
+                                      "M.RIFNRIGADOC, M.ID from MOVMAG M" +
+                                      movementsOfArticle_ + " order by M.DATA, M.ID"];
+    const auto& reasons = this->reasons();
+    const QDate start = period.start.isValid() ? period.start : earliestDay;
+    const QDate end = period.end.isValid() ? period.end : latestDay;
+    ArticleHistory history;
+    LastDates& last = history.lastDates;
+    struct Purchase {
+        QDate day;
+        PurchaseRank rank;
+        double price = 0;
+    };
+    std::vector<Purchase> purchases;
+    for (const db::Record& row : rows.open(keyOf(period.warehouse, article))) {
+        const QString code = row.text(reasonColumn);
+        const auto found = reasons.find(text::comparedForm(code));
+        const Reason reason = found == reasons.end() ? Reason() : found->second;
+        const QDate day = row.date(dateColumn);
+        if (day.isValid() && day >= start && day <= end)
+            history.movements.push_back({.kind = kindOf(code),
+                                         .date = day,
+                                         .quantity = row.number(quantityColumn),
+                                         .price = row.number(priceColumn),
+                                         .factors = reason.factors,
+                                         .updatesAverage = reason.updatesAverage});
+        if (reason.updatesLastSale && day.isValid() && (!last.sale.isValid() || day > last.sale))
+            last.sale = day;
+        const QDate documentDay = row.date(documentDateColumn);
+        if (reason.updatesLastPurchase && documentDay.isValid() &&
+            (!last.purchase.isValid() || documentDay > last.purchase))
+            last.purchase = documentDay;
+        if (reason.updatesPurchasePrice && documentDay.isValid())
+            purchases.push_back({documentDay,
+                                 {!row.isNull(documentRowColumn), row.bigInteger(documentRowColumn),
+                                  row.bigInteger(idColumn)},
+                                 row.number(priceColumn)});
+    }
+    std::optional<PurchaseRank> best;
+    for (const Purchase& purchase : purchases) {
+        if (purchase.day == last.purchase && (!best || *best < purchase.rank)) {
+            best = purchase.rank;
+            history.lastPurchasePrice = purchase.price;
+        }
+    }
+    return history;
+}
+
+const std::unordered_map<QString, Ledger::Reason>& Ledger::reasons()
+{
+    if (reasons_)
+        return *reasons_;
+    reasons_.emplace();
+    for (const db::Record& row : statements_.transaction().select(R"(
+            select CODICE, coalesce(NESSUNAOPERAZIONE, 0), AGGIORNAPREZZOMEDIO, MOVIMENTAQPRESENTE,
+                MOVIMENTAQACQUISTATA, MOVIMENTAQVENDUTA, MOVIMENTAQALTRICARICHI, MOVIMENTAQALTRISCARICHI,
+                MOVIMENTAQPRECARICATA, MOVIMENTAQPRESCARICATA, MOVIMENTAQDIFETTOSA, AGGIORNADATAULTIMAVEND,
+                AGGIORNADATAULTIMOACQ, AGGIORNAULTIMOPACQ
+            from CAUMAG1)")) {
+        // As `movements` joins them: a reason that does nothing moves no quantity and no average.
+        const bool moves = row.integer(1) == 0;
+        Reason reason = {.updatesLastSale = row.integer(11) == 1,
+                         .updatesLastPurchase = row.integer(12) == 1,
+                         .updatesPurchasePrice = row.integer(13) == 1};
+        if (moves) {
+            reason.updatesAverage = row.integer(2) == 1;
+            reason.factors = {.present = row.number(3),
+                              .bought = row.number(4),
+                              .sold = row.number(5),
+                              .otherLoads = row.number(6),
+                              .otherUnloads = row.number(7),
+                              .preloaded = row.number(8),
+                              .preunloaded = row.number(9),
+                              .defective = row.number(10)};
+        }
+        reasons_->emplace(text::comparedForm(row.text(0)), reason);
+    }
+    return *reasons_;
+}
+
+Movement::Kind Ledger::kindOf(const QString& reason) const
+{
+    const auto is = [&](const QString& setting) { return !setting.isEmpty() && reason == setting; };
+    return is(closingReason_)   ? Movement::Kind::Closing
+           : is(openingReason_) ? Movement::Kind::Opening
+                                : Movement::Kind::Ordinary;
+}
+
 Movement Ledger::movementOf(const db::Record& row) const
 {
-    const QString reason = row.text("CAUSALE");
-    const auto is = [&](const QString& setting) { return !setting.isEmpty() && reason == setting; };
-    return {.kind = is(closingReason_)   ? Movement::Kind::Closing
-                    : is(openingReason_) ? Movement::Kind::Opening
-                                         : Movement::Kind::Ordinary,
-            .date = row.date("DATA"),
-            .quantity = row.number("QUANTITA"),
-            .price = row.number("PREZZO"),
-            .factors = {.present = row.number("MOVIMENTAQPRESENTE"),
-                        .bought = row.number("MOVIMENTAQACQUISTATA"),
-                        .sold = row.number("MOVIMENTAQVENDUTA"),
-                        .otherLoads = row.number("MOVIMENTAQALTRICARICHI"),
-                        .otherUnloads = row.number("MOVIMENTAQALTRISCARICHI"),
-                        .preloaded = row.number("MOVIMENTAQPRECARICATA"),
-                        .preunloaded = row.number("MOVIMENTAQPRESCARICATA"),
-                        .defective = row.number("MOVIMENTAQDIFETTOSA")},
-            .updatesAverage = row.integer("AGGIORNAPREZZOMEDIO") == 1};
+    return {.kind = kindOf(row.text(reasonColumn)),
+            .date = row.date(dateColumn),
+            .quantity = row.number(quantityColumn),
+            .price = row.number(priceColumn),
+            .factors = {.present = row.number(presentColumn),
+                        .bought = row.number(boughtColumn),
+                        .sold = row.number(soldColumn),
+                        .otherLoads = row.number(otherLoadsColumn),
+                        .otherUnloads = row.number(otherUnloadsColumn),
+                        .preloaded = row.number(preloadedColumn),
+                        .preunloaded = row.number(preunloadedColumn),
+                        .defective = row.number(defectiveColumn)},
+            .updatesAverage = row.integer(updatesAverageColumn) == 1};
 }
 
 OpenOrders Ledger::openOrders(const Period& period, const ArticleKey& article)

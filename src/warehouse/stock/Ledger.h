@@ -5,6 +5,9 @@
 #include "warehouse/ArticleKey.h"
 #include "warehouse/stock/Valuation.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace torvi::warehouse {
 
 /// The days that one row of progressives sums up, both included. A null date leaves that side open.
@@ -27,6 +30,13 @@ struct LastDates {
     QDate purchase; ///< The date of the supplier's document.
 };
 
+/// What a recalculation reads of an article's movements.
+struct ArticleHistory {
+    Movements movements; ///< Those of the period.
+    LastDates lastDates;
+    double lastPurchasePrice = 0; ///< As `purchasePrice` gives it for the date of the last purchase.
+};
+
 /// What a recalculation keeps of the row that it rewrites.
 struct StoredProgressive {
     int id = 0;
@@ -41,6 +51,8 @@ public:
     Ledger(TTabXForm& session, db::Transaction& transaction, NoExtension noExtension);
 
     Movements movements(const Period& period, const ArticleKey& article);
+    /// What `movements`, `lastDates` and `purchasePrice` give, from one reading of all the movements.
+    ArticleHistory history(const Period& period, const ArticleKey& article);
     OpenOrders openOrders(const Period& period, const ArticleKey& article);
     LastDates lastDates(int warehouse, const ArticleKey& article);
     /// Of the last row of that day's documents; 0 when there is none.
@@ -51,13 +63,26 @@ public:
     QString earlierLocation(int warehouse, const ArticleKey& article, QDate before);
 
 private:
+    /// What a reason of CAUMAG1 does to a movement of it.
+    struct Reason {
+        Quantities factors; ///< All 0 where the reason does nothing.
+        bool updatesAverage = false;
+        bool updatesLastSale = false;
+        bool updatesLastPurchase = false;
+        bool updatesPurchasePrice = false;
+    };
+
     Movement movementOf(const db::Record& row) const;
+    Movement::Kind kindOf(const QString& reason) const;
+    /// Read once, under their code as the database compares it.
+    const std::unordered_map<QString, Reason>& reasons();
 
     db::StatementCache statements_;
     QString movementsOfArticle_;
     QString progressivesOfArticle_;
     QString openingReason_;
     QString closingReason_;
+    std::optional<std::unordered_map<QString, Reason>> reasons_;
 };
 
 inline const QDate earliestDay(1, 1, 1);

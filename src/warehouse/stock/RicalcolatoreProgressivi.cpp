@@ -116,16 +116,16 @@ void TRicalcoloProgMag::RicalcolaProgressivo(bool Commit)
 
 Progressive TRicalcoloProgMag::compute()
 {
-    const Movements movements = ledger_.movements(period_, article_);
+    const ArticleHistory history = ledger_.history(period_, article_);
+    const Movements& movements = history.movements;
     const OpeningStock opening =
         period_.opening == 0 ? OpeningStock() : openingStock(movements, period_.start);
-    const LastDates lastDates = ledger_.lastDates(period_.warehouse, article_);
     Progressive progressive = {
         .quantities = totalQuantities(movements),
         // An order placed before the opening is still open after it.
         .orders = ledger_.openOrders({.warehouse = period_.warehouse, .end = period_.end}, article_),
-        .lastDates = lastDates,
-        .lastPurchasePrice = ledger_.purchasePrice(period_.warehouse, article_, lastDates.purchase),
+        .lastDates = history.lastDates,
+        .lastPurchasePrice = history.lastPurchasePrice,
         .averagePrice = averagePrice(opening, movements),
         .weighted = movingAverage(opening, movements, weightedReasons_)};
     progressive.quantities.defective += stored_.openingDefective;

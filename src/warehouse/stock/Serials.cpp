@@ -3,8 +3,6 @@
 #include "platform/text/Format.h"
 #include "warehouse/stock/Valuation.h"
 
-#include <QSet>
-
 namespace torvi {
 namespace warehouse {
 namespace {
@@ -101,15 +99,6 @@ SerialProgressives compute(db::StatementCache& statements, const QString& serial
     return progressivesOf(StoredSerial::of(*stored), movements);
 }
 
-/// The database compares texts without their trailing blanks.
-QString comparedForm(const QString& serial)
-{
-    qsizetype end = serial.size();
-    while (end > 0 && serial[end - 1] == u' ')
-        --end;
-    return serial.left(end);
-}
-
 constexpr char updateEveryColumn[] = R"(
     update SERIALI set QCAR_TMP = :loaded, QCAR = :loadQuantity, CAR_CHIUSO = :loadsClosed,
         QSCAR_TMP = :unloaded, QSCAR = :unloadQuantity, SCAR_CHIUSO = :unloadsClosed, ULTIMA_ANOMALIA = :anomaly
@@ -202,44 +191,41 @@ void TRicalcoloSer::AggiornaSeriale(const QString& Seriale, bool Commit)
     ScriviSeriale(Seriale, Commit);
 }
 
-void TRicalcoloSer::AggiornaSeriali(const QStringList& serials, const QString& listed,
-                                    const db::Params& params)
+void TRicalcoloSer::AggiornaSeriali(const QString& listed, const db::Params& params)
 {
-    if (serials.isEmpty())
-        return;
     using namespace warehouse;
     struct Read {
         qint64 id; ///< Of the row of SERIALI read, should the serial have two.
         StoredSerial stored;
         std::vector<SerialMovement> movements;
     };
+    // How each reason moves the quantity present, looked up rather than joined to every movement.
+    std::unordered_map<QString, double> present;
+    for (const db::Record& reason : statements_.transaction().select(
+             "select CODICE, MOVIMENTAQPRESENTE from CAUMAG1 where MOVIMENTAQPRESENTE <> 0"))
+        present.emplace(text::comparedForm(reason.text(0)), reason.number(1));
     std::unordered_map<QString, Read> read;
+    QStringList serials; ///< In the order in which they were read.
     db::Statement& rows = statements_
         ["select L.SERIALE, S.ID, S.QCAR, S.CAR_CHIUSO, S.QSCAR, S.SCAR_CHIUSO, M.QUANTITA, M.CHIUSURA_SER, "
-         "C.MOVIMENTAQPRESENTE from (" +
+         "M.CAUSALE from (" +
          listed +
          ") L join SERIALI S on S.SERIALE = L.SERIALE left join MOVMAG M on M.NUMEROSERIALE = L.SERIALE "
-         "left join CAUMAG1 C on C.CODICE = M.CAUSALE order by M.DATA, M.ID"];
+         "order by M.DATA, M.ID"];
     for (rows.open(params); rows.next();) {
         const qint64 id = rows.bigInteger(1);
-        Read& serial =
-            read.try_emplace(comparedForm(rows.text(0)), id, StoredSerial::of(rows, 2)).first->second;
-        if (serial.id == id && !rows.isNull(8) && rows.number(8) != 0)
-            serial.movements.push_back(SerialMovement::of(rows, 6));
+        const QString serial = rows.text(0);
+        const auto [found, isNew] =
+            read.try_emplace(text::comparedForm(serial), id, StoredSerial::of(rows, 2));
+        if (isNew)
+            serials << serial;
+        const auto reason = present.find(text::comparedForm(rows.text(8)));
+        if (found->second.id == id && reason != present.end())
+            found->second.movements.push_back({rows.number(6), rows.integer(7) == 1, reason->second > 0});
     }
-
-    QSet<QString> written;
-    for (const QString& serial : serials) {
-        const QString key = comparedForm(serial);
-        // What was read before is out of date once the serial is written.
-        if (written.contains(key)) {
-            AggiornaSeriale(serial, false);
-            continue;
-        }
-        written.insert(key);
-        const auto found = read.find(key);
-        values_ = found == read.end() ? SerialProgressives()
-                                      : progressivesOf(found->second.stored, found->second.movements);
+    for (const QString& serial : std::as_const(serials)) {
+        const Read& stored = read.at(text::comparedForm(serial));
+        values_ = progressivesOf(stored.stored, stored.movements);
         ScriviSeriale(serial, false);
     }
 }

@@ -45,9 +45,11 @@ public:
     explicit TRicalcoloSer(db::Transaction& transaction) : statements_(transaction) {}
 
     void AggiornaSeriale(const QString& Seriale, bool Commit);
-    /// Does the same for each serial in turn, with the stored values and movements of them all read at once.
-    /// `listed` is a query of a column SERIALE that lists at least these serials, and takes the parameters.
-    void AggiornaSeriali(const QStringList& serials, const QString& listed, const db::Params& params);
+    /// Does the same for each serial that `listed` names, with the stored values and movements of them all
+    /// read at once. `listed` is a query of a column SERIALE that names each serial once, and takes the
+    /// parameters. A serial is written once, however often its documents name it: a recalculation reads back
+    /// what it wrote.
+    void AggiornaSeriali(const QString& listed, const db::Params& params);
     // Its two halves.
     void CalcolaSeriale(const QString& Seriale);
     void ScriviSeriale(const QString& Seriale, bool Commit);

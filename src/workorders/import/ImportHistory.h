@@ -14,7 +14,7 @@ struct ImportHistory {
     /// False when a file with that name, or with that content, came before.
     bool noteFile(const QString& name, const QByteArray& content)
     {
-        const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+        const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256);
         const bool isNew = !fileNames.contains(name.toCaseFolded()) && !fileDigests.contains(digest);
         fileNames << name.toCaseFolded();
         fileDigests << digest;

@@ -44,7 +44,17 @@ struct Line {
     qsizetype number;
     QString content;
     /// Views into the content, which a copy of the line shares: only the fields read become texts.
-    QList<QStringView> fields = QStringView(content).split(u';');
+    QList<QStringView> fields = fieldsOf(content);
+
+private:
+    static QList<QStringView> fieldsOf(QStringView content)
+    {
+        QList<QStringView> fields;
+        fields.reserve(content.count(u';') + 1);
+        for (const QStringView field : content.tokenize(u';'))
+            fields.push_back(field);
+        return fields;
+    }
 };
 
 QString storedSize(const QString& label)
@@ -180,10 +190,7 @@ QString abridged(const QString& text)
 
 QString workOrderKey(const QString& barcode)
 {
-    qsizetype end = barcode.size();
-    while (end > 0 && barcode[end - 1] == u' ')
-        --end;
-    return barcode.left(end);
+    return text::comparedForm(barcode);
 }
 
 QString NormalizzaFile(const QString& content)
