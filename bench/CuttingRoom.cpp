@@ -73,8 +73,10 @@ double acquire(int articles)
     return best;
 }
 
-const Goal acquisition("Acquisition", "20,000 articles and drawings / 2,000", 12,
-                       [] { return acquire(20'000) / acquire(2'000); });
+const Goal acquisition("Acquisition", "20,000 articles and drawings / 2,000", 12, [] {
+    return medianRatio(
+        3, [] { return acquire(20'000); }, [] { return acquire(2'000); });
+});
 
 double lookUp(int orders)
 {
@@ -150,8 +152,8 @@ double mapAndConsolidate(int orders, int articles)
 }
 
 const Goal mapping("MappingAndConsolidation", "50,000 orders and 20,000 files / 5,000 and 2,000", 12, [] {
-    return medianOf(3, [] { return mapAndConsolidate(50'000, 20'000); }) /
-           medianOf(3, [] { return mapAndConsolidate(5'000, 2'000); });
+    return medianRatio(
+        3, [] { return mapAndConsolidate(50'000, 20'000); }, [] { return mapAndConsolidate(5'000, 2'000); });
 });
 
 } // namespace

@@ -171,14 +171,33 @@ double bestOf(int runs, const std::function<void()>& work)
     return best;
 }
 
+namespace {
+
+double middleOf(std::vector<double>& timings)
+{
+    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
+    std::nth_element(timings.begin(), middle, timings.end());
+    return *middle;
+}
+
+} // namespace
+
 double medianOf(int runs, const std::function<double()>& timing)
 {
     std::vector<double> timings;
     while (runs-- > 0)
         timings.push_back(timing());
-    const auto middle = timings.begin() + static_cast<std::ptrdiff_t>(timings.size() / 2);
-    std::nth_element(timings.begin(), middle, timings.end());
-    return *middle;
+    return middleOf(timings);
+}
+
+double medianRatio(int runs, const std::function<double()>& measured, const std::function<double()>& baseline)
+{
+    std::vector<double> measurements, baselines;
+    while (runs-- > 0) {
+        measurements.push_back(measured());
+        baselines.push_back(baseline());
+    }
+    return middleOf(measurements) / middleOf(baselines);
 }
 
 double ratio(int runs, const std::function<void()>& measured, const std::function<void()>& baseline)

@@ -21,6 +21,11 @@ double bestOf(int runs, const std::function<void()>& work);
 /// can make faster as well as slower (a cache still warm, a commit that waits for the disk), or that sets
 /// up what it times afresh each time.
 double medianOf(int runs, const std::function<double()>& timing);
+/// The middle one of several timings of one over the middle one of the other's, each a value that one call
+/// returns, the two taken in turn: for sizes that each set up what they time, while the machine's pace
+/// drifts.
+double medianRatio(int runs, const std::function<double()>& measured,
+                   const std::function<double()>& baseline);
 /// The time of one over the time of the other, taking them in turn so that both meet the same disturbances.
 double ratio(int runs, const std::function<void()>& measured, const std::function<void()>& baseline);
 

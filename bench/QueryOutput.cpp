@@ -89,7 +89,7 @@ double tenTimesThePages(int kind)
 {
     Workplace place(60'000);
     return ratio(
-        2, [&] { place.print(kind, 1000); }, [&] { place.print(kind, 100); });
+        5, [&] { place.print(kind, 1000); }, [&] { place.print(kind, 100); });
 }
 
 const Goal advanced("QueryPrintAdvanced", "1,000 pages / 100 pages", 12, [] { return tenTimesThePages(0); });
