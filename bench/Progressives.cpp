@@ -21,12 +21,12 @@ void fillWarehouse(db::Connection& database, int articles)
             articles, articles, articles, articles));
 }
 
-double secondsToRecalculate(int articles, int runs)
-{
-    const test::Installation installation(test::Company::Sample);
-    const auto session = openSession(1);
-    fillWarehouse(session->IBDatabase1, articles);
-    return medianOf(runs, [&] {
+/// A company whose warehouse holds that many articles, each with its year of movements.
+struct Warehouse {
+    explicit Warehouse(int articles) : articles(articles) { fillWarehouse(session->IBDatabase1, articles); }
+
+    double secondsToRecalculate()
+    {
         return seconds([&] {
             db::Transaction transaction(session->IBDatabase1);
             TRicalcolatoreProgressivi batch(transaction, *session);
@@ -35,11 +35,19 @@ double secondsToRecalculate(int articles, int runs)
                 batch.AggiungiArticolo(text::format("ART%d", number), {});
             batch.Ricalcola(true);
         });
-    });
-}
+    }
 
-const Goal progressives("Progressives", "10,000 articles with 1,000,000 movements / 1,000 with 100,000", 12,
-                        [] { return secondsToRecalculate(10'000, 3) / secondsToRecalculate(1'000, 3); });
+    const test::Installation installation{test::Company::Sample};
+    const std::unique_ptr<TTabXForm> session = openSession(1);
+    const int articles;
+};
+
+const Goal
+    progressives("Progressives", "10,000 articles with 1,000,000 movements / 1,000 with 100,000", 12, [] {
+        Warehouse larger(10'000), smaller(1'000);
+        return medianRatio(
+            3, [&] { return larger.secondsToRecalculate(); }, [&] { return smaller.secondsToRecalculate(); });
+    });
 
 } // namespace
 } // namespace torvi::bench
