@@ -4,11 +4,6 @@
 #include "session/OpenSession.h"
 #include "support/Installation.h"
 
-#include <QScopeGuard>
-
-#include <atomic>
-#include <thread>
-
 namespace torvi::bench {
 namespace {
 
@@ -95,40 +90,18 @@ struct CostCompany {
     QDate lastDay;
 };
 
-/// Both sizes are recalculated at the same moment, each company in a thread of its own, so that whatever else
-/// the machine does meets both alike: the smaller again and again for as long as the larger takes. Each is
-/// timed by its own thread's processor time, which the other does not add to.
+/// Both sizes are recalculated at the same moment, each company in a thread of its own: the smaller again and
+/// again for as long as the larger takes.
 double recalculateAll(int days, int baselineDays)
 {
-    constexpr int rounds = 3;
     CostCompany company(days), baseline(baselineDays);
     const auto recalculate = [](CostCompany& costs, int centres) {
         costs.forget(QDate(2025, 1, 1));
         return costs.consolidate(centres, processorSeconds);
     };
-    return medianOf(rounds, [&] {
-        std::atomic<bool> done = false;
-        double baselineTime = 0;
-        int baselineRuns = 0;
-        std::exception_ptr failure;
-        std::thread smaller([&] {
-            try {
-                for (; !done || baselineRuns == 0; ++baselineRuns)
-                    baselineTime += recalculate(baseline, baselineDays * folders);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-        const double time = [&] {
-            const auto joined = qScopeGuard([&] {
-                done = true;
-                smaller.join();
-            });
-            return recalculate(company, days * folders);
-        }();
-        if (failure)
-            std::rethrow_exception(failure);
-        return time / (baselineTime / baselineRuns);
+    return medianOf(3, [&] {
+        return alongside([&] { return recalculate(company, days * folders); },
+                         [&] { return recalculate(baseline, baselineDays * folders); });
     });
 }
 

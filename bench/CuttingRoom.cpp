@@ -129,31 +129,49 @@ const Goal verdict("VerdictDelay", "milliseconds until the wait notices a verdic
 const Goal waiting("WaitLoad", "share of a core used by the wait", 0.1,
                    [] { return awaitVerdict().shareOfCore; });
 
-double mapAndConsolidate(int orders, int articles)
-{
-    const Company company(orders, articles);
+/// A company whose drawings are mapped and whose orders get their folders, again and again.
+struct Mapping {
+    Mapping(int orders, int articles) : orders(orders), articles(articles), company(orders, articles) {}
+
+    /// Timed by the thread's processor time.
+    double run()
+    {
+        db::Transaction reset(company.database());
+        reset.execute("delete from QJ_MAPPA_DXF");
+        reset.execute("update ORDC set INFO3 = null");
+        reset.commit();
+        // The versions that the run before left are cleared here, outside the timing.
+        reset.scalar("select count(*) from QJ_MAPPA_DXF");
+        reset.scalar("select count(*) from ORDC");
+        reset.commit();
+        return processorSeconds([&] {
+            TMappaFileDxf mapping(company.database(), drawings);
+            mapping.Prepara();
+            mapping.Esegui();
+            require(mapping.NumeroMappati == articles, "mapped");
+
+            db::Transaction transaction(company.database());
+            TConsolidaNomiFileElab consolidation(transaction);
+            consolidation.DirectoryFileLavoro = consolidation.DirectoryFileLavoroBase = work;
+            consolidation.Linea = "ORDC";
+            consolidation.Prepara();
+            consolidation.Esegui();
+            transaction.commit();
+            require(consolidation.NumeroAssegnati == orders, "consolidated");
+        });
+    }
+
+    const int orders, articles;
+    const Company company;
     const QString drawings = company.fill("drawings", "ART-AB%d.dxf", articles);
     const QString work = company.fill("work", "ART-AB%d/", articles);
-    return seconds([&] {
-        TMappaFileDxf mapping(company.database(), drawings);
-        mapping.Prepara();
-        mapping.Esegui();
-        require(mapping.NumeroMappati == articles, "mapped");
+};
 
-        db::Transaction transaction(company.database());
-        TConsolidaNomiFileElab consolidation(transaction);
-        consolidation.DirectoryFileLavoro = consolidation.DirectoryFileLavoroBase = work;
-        consolidation.Linea = "ORDC";
-        consolidation.Prepara();
-        consolidation.Esegui();
-        transaction.commit();
-        require(consolidation.NumeroAssegnati == orders, "consolidated");
-    });
-}
-
+/// The smaller company is mapped again and again while the larger is, each in a thread of its own.
 const Goal mapping("MappingAndConsolidation", "50,000 orders and 20,000 files / 5,000 and 2,000", 12, [] {
-    return medianRatio(
-        3, [] { return mapAndConsolidate(50'000, 20'000); }, [] { return mapAndConsolidate(5'000, 2'000); });
+    Mapping larger(50'000, 20'000), smaller(5'000, 2'000);
+    return medianOf(3,
+                    [&] { return alongside([&] { return larger.run(); }, [&] { return smaller.run(); }); });
 });
 
 } // namespace

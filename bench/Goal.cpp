@@ -5,17 +5,20 @@
 #include "support/Operator.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace torvi::bench {
 namespace {
@@ -161,6 +164,32 @@ double processorSeconds(const std::function<void()>& work)
     const double start = now();
     work();
     return now() - start;
+}
+
+double alongside(const std::function<double()>& measured, const std::function<double()>& baseline)
+{
+    std::atomic<bool> done = false;
+    double baselineTime = 0;
+    int baselineRuns = 0;
+    std::exception_ptr failure;
+    std::thread beside([&] {
+        try {
+            for (; !done || baselineRuns == 0; ++baselineRuns)
+                baselineTime += baseline();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    const double time = [&] {
+        const auto joined = qScopeGuard([&] {
+            done = true;
+            beside.join();
+        });
+        return measured();
+    }();
+    if (failure)
+        std::rethrow_exception(failure);
+    return time / (baselineTime / baselineRuns);
 }
 
 double bestOf(int runs, const std::function<void()>& work)

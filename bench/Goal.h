@@ -26,6 +26,10 @@ double medianOf(int runs, const std::function<double()>& timing);
 /// drifts.
 double medianRatio(int runs, const std::function<double()>& measured,
                    const std::function<double()>& baseline);
+/// The time that one call of the measured work returns over the mean of the baseline's, which another thread
+/// calls again and again for as long as the measured work lasts, so that whatever else the machine does meets
+/// both alike. Each is best timed by its own thread's processor time, which the other does not add to.
+double alongside(const std::function<double()>& measured, const std::function<double()>& baseline);
 /// The time of one over the time of the other, taking them in turn so that both meet the same disturbances.
 double ratio(int runs, const std::function<void()>& measured, const std::function<void()>& baseline);
 

@@ -14,6 +14,8 @@ create table OEE_CENTRI_COSTO (
     COSTO_A_PAIO_PONDRIX double precision,
     constraint OEE_CENTRI_COSTO_PK primary key (ID)
 );
+-- The rows not consolidated yet, so that a day's consolidation does not read the whole history.
+create index OEE_CENTRI_COSTO_COMMESSE on OEE_CENTRI_COSTO (COMMESSE_ARTICOLO);
 
 -- The scans of the work stations.
 create table PONDRIXTIME (

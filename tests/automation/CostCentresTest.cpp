@@ -118,6 +118,25 @@ TEST_F(CostCentres, StoreTheSameInACompanyMadeBeforeTheIndexOfTheScansStart)
     EXPECT_EQ(rows(storedCosts), fourDaysCosts);
 }
 
+TEST_F(CostCentres, FindTheFolderAsTheDatabaseComparesIt)
+{
+    // The first row's folder and day, with a blank at the end; and a row with no folder.
+    sql("insert into OEE_CENTRI_COSTO (ID, DATA_ORA_INIZIO, ARTICOLO, TOTALE_TEMPI_CENTRO_DI_COSTO) "
+        "values (15, '2019-03-04 18:00', 'ART-AB-2 ', 3607)");
+    sql("insert into OEE_CENTRI_COSTO (ID, DATA_ORA_INIZIO, TOTALE_TEMPI_CENTRO_DI_COSTO) "
+        "values (16, '2019-03-04 18:00', 1000)");
+    const QStringList expected =
+        fourDaysCosts + QStringList{"15|" + fourDaysCosts[0].section(u'|', 1), "16||0|0|null|null|null|null"};
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "by day" : "by folder");
+        if (!indexed)
+            sql("drop index PONDRIXTIME_INIZIO");
+        consolidate();
+        EXPECT_EQ(rows(storedCosts), expected);
+        sql("update OEE_CENTRI_COSTO set COMMESSE_ARTICOLO = null");
+    }
+}
+
 QString unconsolidated(const QString& costs)
 {
     return costs.section(u'|', 0, 0) + "|null|null|null|null|null|null|null";

@@ -4,6 +4,10 @@
 #include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
 
+#include <QHash>
+
+#include <map>
+
 namespace torvi {
 namespace {
 
@@ -11,11 +15,27 @@ constexpr int longestOrderList = 128;
 // A commit waits for the disk, and a batch is still seen by other workstations within moments.
 constexpr int centresPerCommit = 100;
 
-// An order's rows count once for each of its scans. The day's scans come first, and each finds its order by
-// its barcode alone. Left to itself the optimizer either starts from the folder's orders or narrows each
-// scan's order by the folder's index, depending on the statistics; both read the folder's orders of every day
-// for each centre, and a year's recalculation would grow with the square of its days.
+// An order's rows count once for each of its scans. The day's scans come first, each order's together, and
+// each order is then found by its barcode alone. Left to itself the optimizer either starts from the
+// folders' orders or narrows each scan's order by the folder's index, depending on the statistics; both read
+// the folder's orders of every day, and a year's recalculation would grow with the square of its days.
 constexpr char scansOfDay[] = R"(
+    select O.INFO3 as CARTELLA,
+           sum(S.SECONDI) as TEMPO,
+           list(distinct O.TIPORICHIESTA) as COMMESSE_ARTICOLO,
+           sum(S.SCANSIONI * (select sum(QUANTITAINCIFRE) from RIGHEORDC where CODICEDOCUMENTO = O.ID)) as QTA
+    from (select DATO3, sum(SECONDI) as SECONDI, count(*) as SCANSIONI
+          from PONDRIXTIME
+          where DATAORA_INIZIO >= :day and DATAORA_INIZIO < :nextDay
+            and DATAORA_FINE >= :day and DATAORA_FINE < :nextDay
+          group by DATO3) S
+    join ORDC O on O.TIPORICHIESTA = S.DATO3
+    group by O.INFO3
+    plan sort (join (sort (S PONDRIXTIME index (PONDRIXTIME_INIZIO)), O index (ORDC_BARCODE))))";
+
+// A company made before the index on the scans' start asks for each centre's folder alone, in the plan of
+// the optimizer's choosing, rather than read all of its scans for each day.
+constexpr char scansOfFolder[] = R"(
     select sum(S.SECONDI) as TEMPO,
            list(distinct O.TIPORICHIESTA) as COMMESSE_ARTICOLO,
            sum((select sum(QUANTITAINCIFRE) from RIGHEORDC where CODICEDOCUMENTO = O.ID)) as QTA
@@ -24,19 +44,63 @@ constexpr char scansOfDay[] = R"(
     where O.INFO3 = :folder
       and S.DATAORA_INIZIO >= :day and S.DATAORA_INIZIO < :nextDay
       and S.DATAORA_FINE >= :day and S.DATAORA_FINE < :nextDay)";
-constexpr char dayFirst[] = "\n    plan join (S index (PONDRIXTIME_INIZIO), O index (ORDC_BARCODE))";
 
-/// A company made before the index on the scans' start has the slower plan of the optimizer's choosing,
-/// rather than a statement that the server refuses.
-QString scansOfDayFor(db::Transaction& transaction)
+/// What the scans of one day add up to for one article folder.
+struct Figures {
+    double pairs = 0;
+    qint64 seconds = 0;
+    QString orders;
+};
+
+Figures figuresOf(const db::Record& scans)
+{
+    return {scans.number("QTA"), scans.bigInteger("TEMPO"),
+            scans.text("COMMESSE_ARTICOLO").left(longestOrderList)};
+}
+
+bool canGoDayFirst(db::Transaction& transaction)
 {
     const auto has = [&](const QString& table, const QString& name) {
         return std::ranges::any_of(db::catalogue::indexes(transaction, table),
                                    [&](const db::catalogue::Index& index) { return index.name == name; });
     };
-    const bool canGoDayFirst = has("PONDRIXTIME", "PONDRIXTIME_INIZIO") && has("ORDC", "ORDC_BARCODE");
-    return QString(scansOfDay) + (canGoDayFirst ? dayFirst : "");
+    return has("PONDRIXTIME", "PONDRIXTIME_INIZIO") && has("ORDC", "ORDC_BARCODE");
 }
+
+/// Each day's scans are read once for all its folders, since the day's centres would otherwise each read
+/// the scans of every folder of their day.
+class DayScans {
+public:
+    explicit DayScans(db::Transaction& transaction)
+        : byDay_(canGoDayFirst(transaction)), scans_(transaction, byDay_ ? scansOfDay : scansOfFolder)
+    {
+    }
+
+    Figures of(QDate day, const db::Value& folder)
+    {
+        const db::Params period = {{"day", day}, {"nextDay", day.addDays(1)}};
+        if (!byDay_) {
+            db::Params params = period;
+            params.push_back({"folder", folder});
+            return figuresOf(*scans_.first(params));
+        }
+        if (folder.isNull())
+            return {};
+        auto known = days_.find(day);
+        if (known == days_.end()) {
+            known = days_.emplace(day, QHash<QString, Figures>()).first;
+            for (scans_.open(period); scans_.next();)
+                known->second.insert(text::comparedForm(scans_.text("CARTELLA")), figuresOf(scans_));
+        }
+        // The folders as the database groups them, in this company's binary collation.
+        return known->second.value(text::comparedForm(folder.text()));
+    }
+
+private:
+    const bool byDay_;
+    db::Statement scans_;
+    std::map<QDate, QHash<QString, Figures>> days_;
+};
 
 constexpr char storeTotals[] = R"(
     update OEE_CENTRI_COSTO
@@ -70,13 +134,12 @@ public:
         if (!day.isValid())
             throw Error(text::format("Il centro di costo %d non ha una data di inizio", id));
 
+        const Figures figures = scans_.of(day, centre.value("ARTICOLO"));
         beginCentre_.execute();
         try {
-            const auto scans = scansOfDay_.first(
-                {{"folder", centre.value("ARTICOLO")}, {"day", day}, {"nextDay", day.addDays(1)}});
-            storeTotals_.execute({{"pairs", scans->number("QTA")},
-                                  {"seconds", scans->bigInteger("TEMPO")},
-                                  {"orders", scans->text("COMMESSE_ARTICOLO").left(longestOrderList)},
+            storeTotals_.execute({{"pairs", figures.pairs},
+                                  {"seconds", figures.seconds},
+                                  {"orders", figures.orders},
                                   {"id", id}});
             storeFiguresPerPair_.execute({{"hourlyCost", hourlyCost_}, {"id", id}});
         } catch (...) {
@@ -97,7 +160,7 @@ private:
 
     db::Transaction& transaction_;
     double hourlyCost_;
-    db::Statement scansOfDay_{transaction_, scansOfDayFor(transaction_)};
+    DayScans scans_{transaction_};
     db::Statement storeTotals_{transaction_, storeTotals};
     db::Statement storeFiguresPerPair_{transaction_, storeFiguresPerPair};
     db::Statement beginCentre_{transaction_, "savepoint COST_CENTRE"};
