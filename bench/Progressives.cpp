@@ -25,9 +25,10 @@ void fillWarehouse(db::Connection& database, int articles)
 struct Warehouse {
     explicit Warehouse(int articles) : articles(articles) { fillWarehouse(session->IBDatabase1, articles); }
 
-    double secondsToRecalculate()
+    /// Timed by the thread's processor time.
+    double recalculate()
     {
-        return seconds([&] {
+        return processorSeconds([&] {
             db::Transaction transaction(session->IBDatabase1);
             TRicalcolatoreProgressivi batch(transaction, *session);
             batch.SettaMagazzinoData(1, QDate::currentDate());
@@ -42,11 +43,13 @@ struct Warehouse {
     const int articles;
 };
 
+/// The smaller warehouse is recalculated again and again while the larger is, each in a thread of its own.
 const Goal
     progressives("Progressives", "10,000 articles with 1,000,000 movements / 1,000 with 100,000", 12, [] {
         Warehouse larger(10'000), smaller(1'000);
-        return medianRatio(
-            3, [&] { return larger.secondsToRecalculate(); }, [&] { return smaller.secondsToRecalculate(); });
+        return medianOf(3, [&] {
+            return alongside([&] { return larger.recalculate(); }, [&] { return smaller.recalculate(); });
+        });
     });
 
 } // namespace
