@@ -120,13 +120,20 @@ TEST_F(CostCentres, StoreTheSameInACompanyMadeBeforeTheIndexOfTheScansStart)
 
 TEST_F(CostCentres, FindTheFolderAsTheDatabaseComparesIt)
 {
-    // The first row's folder and day, with a blank at the end; and a row with no folder.
+    // The first row's folder and day, with a blank at the end; a row with no folder and one with an empty
+    // folder, on a day when an order without a folder was scanned.
     sql("insert into OEE_CENTRI_COSTO (ID, DATA_ORA_INIZIO, ARTICOLO, TOTALE_TEMPI_CENTRO_DI_COSTO) "
         "values (15, '2019-03-04 18:00', 'ART-AB-2 ', 3607)");
     sql("insert into OEE_CENTRI_COSTO (ID, DATA_ORA_INIZIO, TOTALE_TEMPI_CENTRO_DI_COSTO) "
         "values (16, '2019-03-04 18:00', 1000)");
+    sql("insert into OEE_CENTRI_COSTO (ID, DATA_ORA_INIZIO, ARTICOLO, TOTALE_TEMPI_CENTRO_DI_COSTO) "
+        "values (17, '2019-03-04 18:00', '', 1000)");
+    sql("insert into ORDC (ID, LINEA, TIPORICHIESTA) values (61, 'ORDC', '%BL00000061')");
+    sql("insert into RIGHEORDC (CODICEDOCUMENTO, NRIGA, QUANTITAINCIFRE) values (61, 1, 5)");
+    sql("insert into PONDRIXTIME values ('%BL00000061', '2019-03-04 10:00', '2019-03-04 10:10', 600)");
     const QStringList expected =
-        fourDaysCosts + QStringList{"15|" + fourDaysCosts[0].section(u'|', 1), "16||0|0|null|null|null|null"};
+        fourDaysCosts + QStringList{"15|" + fourDaysCosts[0].section(u'|', 1), "16||0|0|null|null|null|null",
+                                    "17||0|0|null|null|null|null"};
     for (const bool indexed : {true, false}) {
         SCOPED_TRACE(indexed ? "by day" : "by folder");
         if (!indexed)

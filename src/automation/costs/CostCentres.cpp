@@ -89,8 +89,10 @@ public:
         auto known = days_.find(day);
         if (known == days_.end()) {
             known = days_.emplace(day, QHash<QString, Figures>()).first;
+            // The orders without a folder are no folder's, not an empty one's.
             for (scans_.open(period); scans_.next();)
-                known->second.insert(text::comparedForm(scans_.text("CARTELLA")), figuresOf(scans_));
+                if (!scans_.isNull("CARTELLA"))
+                    known->second.insert(text::comparedForm(scans_.text("CARTELLA")), figuresOf(scans_));
         }
         // The folders as the database groups them, in this company's binary collation.
         return known->second.value(text::comparedForm(folder.text()));
