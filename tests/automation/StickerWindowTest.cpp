@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 #include "platform/process/Program.h"
 #include "support/CompanyTest.h"
+#include "support/PrintServer.h"
 #include "support/Printouts.h"
 #include "support/Widgets.h"
 
@@ -115,6 +116,20 @@ TEST_F(StickerWindow, PrintsBarcodesThatScanAndLoadsThePrintAgain)
     print();
     EXPECT_THAT(pdfPages(pdf).join("").simplified(), HasText("Bolla 101 Paia 402 Bolla 103 Paia 1202"));
     EXPECT_EQ(rows("select count(distinct DATAORA) from QJ_LOG_STAMPE_STICK").first(), "3");
+}
+
+TEST_F(StickerWindow, APrinterThatRefusesTheJobIsNamedInAnError)
+{
+    const PrintServer server;
+    server.reject("Etichette");
+    scan(window, "%2");
+    onNextDialog([&](QWidget* preview) {
+        onNextDialog([](QWidget* options) { static_cast<QDialog*>(options)->accept(); });
+        click(preview, "ButtonStampa");
+        EXPECT_EQ(user.read().last(), "Impossibile stampare su \"Etichette\":\rla coda non accetta stampe");
+        click(preview, "ButtonChiudi");
+    });
+    answerAndClick(Answer::Yes, "ButtonStampa");
 }
 
 TEST_F(StickerWindow, AnotherUsersPrintDuringTheQuestionDoesNotReplaceOurs)

@@ -89,7 +89,7 @@ TEST_F(Labels, TellWhyTheyCannotBePrinted)
               "File report\r\"" + installation.path("bin/Report/Seriale-lotto.txt") + "\"\rnon trovato");
     installation.write("bin/Report/Seriale-lotto.txt", "<SERIALE>");
     EXPECT_EQ(failure("S2", ""), "Manca l'impostazione della stampante");
-    EXPECT_THAT(failure("S2", "Ferma"), HasText("Impossibile stampare su \"Ferma\""));
+    EXPECT_EQ(failure("S2", "Ferma"), "Impossibile stampare su \"Ferma\":\rla coda non accetta stampe");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "S2\r\n");
     EXPECT_EQ(failure("S2", "Laser"), "La stampante selezionata\rLaser\rnon supporta i comandi Escape");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");

@@ -233,6 +233,20 @@ TEST_F(Print, TheChosenPagesGoStraightToThePrinter)
                 ElementsAre(testing::AllOf(HasText("7129"), HasText("Pagina n° 3"))));
 }
 
+TEST_F(Print, AQueueThatRefusesTheJobIsAnErrorThatNamesThePrinter)
+{
+    const PrintServer server;
+    server.reject("Etichette");
+    db::MemoryDataset rows{{{"N. paia", Integer}}};
+    rows.appendRow({{"N. paia", 7000}});
+    const ListContent content{rows, baseLook(rows.fields())};
+    CreaFileLSTAvanzato("Report/MIO.lst", rows.fields(), content.look, {});
+    onNextDialog([](QWidget* range) { click(range, "ButtonAvvia"); });
+    EXPECT_EQ(
+        errorOf([&] { StampaReportLstAvanzato(&window, PrintMode::Printer, "Report/MIO.lst", content); }),
+        "Impossibile stampare su \"Etichette\":\rla coda non accetta stampe");
+}
+
 TEST_F(Print, RefusesReportsThatAreMissingUnfitOrElsewhere)
 {
     const auto printNamed = [&](int kind, const QString& name) {

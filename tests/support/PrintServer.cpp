@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/files/Files.h"
 #include "platform/printing/Printers.h"
+#include "platform/process/Program.h"
 #include "support/Widgets.h"
 
 #include <cups/cups.h>
@@ -63,6 +64,13 @@ QByteArrayList PrintServer::printed(int jobs) const
     if (!eventually(arrived))
         throw Error("Too few jobs reached the printer");
     return contents;
+}
+
+void PrintServer::reject(const QString& queue) const
+{
+    const process::Outcome outcome = process::run({"cupsreject", {"-h", address(), queue}});
+    if (!outcome.succeeded())
+        throw Error("cupsreject failed: " + outcome.errors);
 }
 
 } // namespace torvi::test

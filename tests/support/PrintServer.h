@@ -17,6 +17,8 @@ public:
     QString address() const { return root_.filePath("socket"); }
     /// Waits until that many jobs have reached the printer, and returns all that have, in order.
     QByteArrayList printed(int jobs) const;
+    /// From now on the queue refuses every job, as an administrator's cupsreject makes it.
+    void reject(const QString& queue) const;
 
 private:
     void configure();

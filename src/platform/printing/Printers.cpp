@@ -43,6 +43,15 @@ bool sendDocument(const QByteArray& queue, int job, const QByteArray& title, con
     return cupsFinishDocument(CUPS_HTTP_DEFAULT, queue) < IPP_STATUS_REDIRECTION_OTHER_SITE && written;
 }
 
+/// Of the scheduler's last answer to this thread. Its own words come in the host's language.
+Error refusal(const QString& printerName)
+{
+    const QString reason = cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS
+                               ? QString("la coda non accetta stampe")
+                               : QString::fromUtf8(cupsLastErrorString());
+    return Error(text::format("Impossibile stampare su \"%s\":\r%s", printerName, reason));
+}
+
 } // namespace
 
 std::vector<Printer> installedPrinters()
@@ -76,10 +85,16 @@ void printRaw(const Printer& printer, const QString& title, const QByteArray& da
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue, title.toUtf8(), 0, nullptr);
     if (job > 0 && sendDocument(queue, job, title.toUtf8(), data))
         return;
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    const Error failure = refusal(printer.name);
     if (job > 0)
         cupsCancelJob(queue, job);
-    throw Error(text::format("Impossibile stampare su \"%s\":\r%s", printer.name, reason));
+    throw failure;
+}
+
+void checkLastJob(const QString& printerName)
+{
+    if (cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+        throw refusal(printerName);
 }
 
 } // namespace torvi::printing

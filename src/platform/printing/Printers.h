@@ -28,4 +28,8 @@ std::optional<Printer> findPrinter(const QString& device);
 /// Spools exactly these bytes as one job, or throws. The default printer is left alone.
 void printRaw(const Printer& printer, const QString& title, const QByteArray& data);
 
+/// Throws, naming the printer, when the scheduler refused the last job that this thread handed it. Qt's own
+/// print engine hands its job over as its painter ends and keeps the scheduler's answer to itself.
+void checkLastJob(const QString& printerName);
+
 } // namespace torvi::printing

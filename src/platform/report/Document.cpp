@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/files/Files.h"
+#include "platform/printing/Printers.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -89,6 +90,8 @@ void print(const Document& document, QPrinter& printer)
     for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy)
         pages.insert(pages.end(), chosen.begin(), chosen.end());
     paintPages(document, printer, pages);
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
+        printing::checkLastJob(printer.printerName());
 }
 
 } // namespace torvi::report

@@ -26,7 +26,8 @@ void savePdf(const Document& document, const QString& path);
 
 /// Gives the printer the document's name, sheet and orientation.
 void setUpPrinter(QPrinter& printer, const Document& document);
-/// Prints the pages that the printer is set to, at their true size unless the sheet is too small.
+/// Prints the pages that the printer is set to, at their true size unless the sheet is too small. Throws,
+/// naming the printer, when its queue refuses the job.
 void print(const Document& document, QPrinter& printer);
 
 } // namespace torvi::report
