@@ -169,5 +169,36 @@ TEST_F(Transfer, GetsPages)
     EXPECT_THAT(errorOf([&] { web.EseguiPhp(server.httpHost + "/manca.php"); }), HasText("404"));
 }
 
+TEST_F(Transfer, FollowsAPageThatHasMovedAndKeepsTheFileForAnythingLessThanAWholePage)
+{
+    installation.write("remoto/contatti/index.html", "elenco");
+    installation.write("remoto/vecchio.moved", "/contatti/");
+    web.HostHTTP = server.httpHost;
+    web.ScaricaPhp(local + "contatti.txt", "sito.example/contatti", log);
+    EXPECT_EQ(files::read(local + "contatti.txt"), "elenco");
+    EXPECT_TRUE(files::read(files::userFolder() + "head.txt").startsWith("HTTP/1.0 200 OK"));
+    web.EseguiPhp("sito.example/vecchio.moved");
+    EXPECT_THAT(QString(files::read("remoto/http.log")).split(u'\n', Qt::SkipEmptyParts),
+                ElementsAre("GET sito.example /contatti", "GET sito.example /contatti/",
+                            "GET sito.example /vecchio.moved", "GET sito.example /contatti/"));
+
+    installation.write("remoto/giro.moved", "/giro.moved");
+    installation.write("remoto/fuori.moved", "file:///etc/hostname");
+    installation.write("remoto/muto.moved", "");
+    installation.write("remoto/rotta.cut", "la prima metà");
+    lines.clear();
+    for (auto [name, error] : {std::pair<QString, const char*>{"giro.moved", "senza arrivare a una pagina"},
+                               {"fuori.moved", "Trasferimento non riuscito"},
+                               {"muto.moved", "Il server ha risposto: HTTP/1.0 302 Found"},
+                               {"rotta.cut", "Trasferimento non riuscito"}}) {
+        EXPECT_THAT(errorOf([&] { web.ScaricaPhp(local + "contatti.txt", "sito.example/" + name, log); }),
+                    HasText(error))
+            << name;
+        EXPECT_THAT(errorOf([&] { web.EseguiPhp("sito.example/" + name); }), HasText(error)) << name;
+    }
+    EXPECT_EQ(files::read(local + "contatti.txt"), "elenco");
+    EXPECT_THAT(lines, testing::Each("Scaricamento file contatti..."));
+}
+
 } // namespace
 } // namespace torvi::test

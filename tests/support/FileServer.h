@@ -6,7 +6,9 @@ namespace torvi::test {
 
 /// A real FTP and HTTP server on loopback, over one folder. It has the bad habits of some real ones: it
 /// refuses to list an empty folder, does not know the command that reserves space, and the download of a file
-/// named *.cut breaks off half-way. Each HTTP request leaves a line in the folder's http.log.
+/// named *.cut breaks off half-way. Over HTTP a folder's address without its final "/" has moved there, and a
+/// file named *.moved has moved to the address that it holds. Each HTTP request leaves a line in the folder's
+/// http.log.
 class FileServer {
 public:
     explicit FileServer(const QString& folder);

@@ -33,6 +33,25 @@ class Ftp(FTPHandler):
 
 
 class Http(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if path.endswith(".moved"):
+            with open(path) as target:
+                return self.answer(302, b"", Location=target.read().strip())
+        if path.endswith(".cut"):
+            with open(path, "rb") as page:
+                body = page.read()
+            return self.answer(200, body, **{"Content-Length": str(2 * len(body))})
+        return super().do_GET()
+
+    def answer(self, status, body, **headers):
+        self.send_response(status)
+        headers.setdefault("Content-Length", str(len(body)))
+        for name, value in headers.items():
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(body)
+
     def log_message(self, *_):
         with open(os.path.join(folder, "http.log"), "a") as log:
             print(self.command, self.headers["Host"], self.path, file=log)

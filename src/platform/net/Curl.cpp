@@ -80,6 +80,8 @@ QString Curl::failureText(CURLcode outcome) const
                 return "Il server ha risposto: " + text::fromWindows1252(line->trimmed());
         }
     }
+    if (outcome == CURLE_TOO_MANY_REDIRECTS)
+        return "Trasferimento non riuscito: il server rimanda da un indirizzo all'altro senza arrivare a una pagina";
     return QString("Trasferimento non riuscito: ") + curl_easy_strerror(outcome);
 }
 

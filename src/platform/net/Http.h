@@ -17,7 +17,8 @@ struct HttpAnswer {
     QByteArray body;
 };
 
-/// Throws a TransferError, for a status of 400 or above too.
+/// Follows a page that has moved, a few times at most. Throws a TransferError, also for an answer that is not
+/// the whole page itself.
 HttpAnswer httpGet(const HttpRequest& request);
 
 } // namespace torvi::net
