@@ -11,6 +11,8 @@
 namespace torvi::test {
 namespace {
 
+using testing::Contains;
+
 class Engines : public CuttingRoom {
 protected:
     bool convertWith(const QByteArray& converter, const QString& barcode = "%1")
@@ -253,6 +255,32 @@ TEST_F(Exchange, CollectsOnlyTheWorkOrdersOwnLayouts)
     EXPECT_THAT(filesIn("atom/Layouts"), ElementsAre("123.txt", "1234_A.lay", "9123.lay"));
 }
 
+TEST_F(Exchange, LeavesALayoutThatTheCuttingSoftwareIsStillWritingWhereItIs)
+{
+    add({"1", "A1"});
+    installation.write("work/A1/A1.shc");
+    const QByteArray pairs = "TG 380\r\nTG 385\r\n";
+    installation.write("atom/Layouts/1_a.lay", pairs);
+    QFile writer(installation.write("atom/Layouts/1_b.lay", pairs));
+    ASSERT_TRUE(writer.open(QFile::Append));
+    const TLayElabInfo info = agent().find("%1").value();
+
+    EXPECT_FALSE(agent().collect(info));
+    EXPECT_THAT(summary, Contains(HasText("Effettuato spostamento file \"1_a.lay\"")));
+    EXPECT_EQ(summary.last(),
+              "File \"1_b.lay\" lasciato in \"" + path("atom/Layouts/") +
+                  "\": la lavorazione macchina lo sta ancora scrivendo, e sarà spostato dalla "
+                  "prossima elaborazione della bolla");
+    EXPECT_THAT(filesIn("base/A1"), ElementsAre("1_a.lay", "A1.shc"));
+    EXPECT_THAT(filesIn("atom/Layouts"), ElementsAre("1_b.lay"));
+
+    writer.write(pairs);
+    writer.close();
+    EXPECT_TRUE(agent().collect(info));
+    EXPECT_EQ(contentOf("base/A1/1_b.lay"), pairs + pairs);
+    EXPECT_THAT(filesIn("atom/Layouts"), IsEmpty());
+}
+
 using Layouts = Engines;
 
 TEST_F(Layouts, AFailingWorkOrderIsSignedOnceLoggedAndMarked)
@@ -292,6 +320,24 @@ TEST_F(Layouts, OddOrdersAreJudgedWithoutHarm)
     EXPECT_TRUE(check("%3")) << "no such folder";
     EXPECT_EQ(errorOf([&] { check("%4"); }), "Impossibile determinare l'articolo di riferimento");
     EXPECT_THAT(rows("select NOMEFILE, STATUS from LOG_VERIFICA_LAY"), ElementsAre("1.lay|ERRORE"));
+}
+
+TEST_F(Layouts, ALayoutThatIsStillBeingWrittenIsJudgedOnceItIsWhole)
+{
+    add({"1", "A1"});
+    installation.write("base/A1/1_a.lay", "TG 38\r\nTG 39\r\n");
+    QFile writer(installation.write("base/A1/1_b.lay", "TG 38\r\n"));
+    ASSERT_TRUE(writer.open(QFile::Append));
+    EXPECT_FALSE(check("%1"));
+    EXPECT_EQ(summary.last(), "File " + writer.fileName() + " non verificato: lo si sta ancora scrivendo");
+    EXPECT_THAT(rows("select NOMEFILE, STATUS from LOG_VERIFICA_LAY"), ElementsAre("1_a.lay|OK"));
+    EXPECT_THAT(rows("select PERSONARIFERIMENTO from ORDC"), ElementsAre("null"));
+
+    writer.write("TG 39\r\n");
+    writer.close();
+    EXPECT_TRUE(check("%1"));
+    EXPECT_THAT(rows("select NOMEFILE, TOT_TG_FILE from LOG_VERIFICA_LAY order by ID"),
+                ElementsAre("1_a.lay|2", "1_a.lay|2", "1_b.lay|2"));
 }
 
 } // namespace

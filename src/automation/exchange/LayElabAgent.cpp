@@ -8,6 +8,7 @@
 #include "platform/text/Italian.h"
 #include "platform/ui/Actions.h"
 
+#include <QFileInfo>
 #include <QProgressBar>
 
 namespace torvi {
@@ -25,6 +26,14 @@ QString reasonOf(Outcome outcome)
 QString timeNow()
 {
     return text::time(QTime::currentTime());
+}
+
+/// A copy keeps the modification time, so a file that was written while it was copied differs from its copy.
+bool isSameFile(const QString& source, const QString& copy)
+{
+    const QFileInfo original(files::resolve(source)), copied(files::resolve(copy));
+    return !TFile::IsBeingWritten(source) && original.size() == copied.size() &&
+           original.lastModified() == copied.lastModified();
 }
 
 } // namespace
@@ -185,16 +194,36 @@ bool TLayElabAgent::SpostaLay(const TLayElabInfo& Info) const
     const QString destination = files::join(folders_.base, Info.folder.name);
     if (!TDirectory::Exists(destination) && !copyToBase(Info.folder.name))
         return false;
+    bool allMoved = true;
     for (const QString& name : Info.layouts) {
         const QString layout = files::join(layouts_, name);
+        const QString copy = files::join(destination, name);
         const QString step = text::format("spostamento file \"%s\" in \"%s\"", name, destination);
-        if (!TFile::Copy(layout, files::join(destination, name)))
+        if (TFile::IsBeingWritten(layout)) {
+            allMoved = leaveUnfinished(name);
+            continue;
+        }
+        if (!TFile::Copy(layout, copy))
             return fail(text::format("Fallito %s (copia)", step));
+        // The cutting software may have gone on writing it while it was copied.
+        if (!isSameFile(layout, copy)) {
+            TFile::Delete(copy);
+            allMoved = leaveUnfinished(name);
+            continue;
+        }
         if (!TFile::Delete(layout))
             return fail(text::format("Fallito %s (eliminazione)", step));
         summary_("Effettuato " + step);
     }
-    return true;
+    return allMoved;
+}
+
+bool TLayElabAgent::leaveUnfinished(const QString& name) const
+{
+    return fail(text::format(
+        "File \"%s\" lasciato in \"%s\": la lavorazione macchina lo sta ancora scrivendo, e sarà spostato "
+        "dalla prossima elaborazione della bolla",
+        name, layouts_));
 }
 
 bool TLayElabAgent::copyToBase(const QString& folderName) const

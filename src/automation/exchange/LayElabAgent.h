@@ -50,7 +50,8 @@ public:
     bool AttendiLavorazione(int NumeroBolle, QProgressBar* Barra) const;
     /// False when the work order has no layout.
     bool CercaLay(TLayElabInfo& Info);
-    /// Into the article's base folder, which starts as a copy of its work folder.
+    /// Into the article's base folder, which starts as a copy of its work folder. A layout that the cutting
+    /// software is still writing stays where it is, and the result is false.
     bool SpostaLay(const TLayElabInfo& Info) const;
     /// Commits at once.
     bool RegistraLog(const TLayElabInfo& Info);
@@ -62,11 +63,13 @@ public:
     std::optional<TLayElabInfo> Analizza(const QString& Codice);
     /// Writes the order file, and then copies the article's files.
     bool send(const TLayElabInfo& Info);
-    /// Moves the work order's layouts into its article's base folder. False when there is none.
+    /// Moves the work order's layouts into its article's base folder. False when there is none, or when one
+    /// is still being written.
     bool collect(const TLayElabInfo& Info);
 
 private:
     bool fail(const QString& message) const;
+    bool leaveUnfinished(const QString& name) const;
     bool judgeVerdicts(const TLayElabPollingThread& polling, int quota) const;
     bool copyToBase(const QString& folderName) const;
     const TExportAtomForm& writer();

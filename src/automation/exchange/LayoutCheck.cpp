@@ -26,9 +26,10 @@ bool LayoutCheck::VerificaLay(const QString& Codice)
     const QStringList folders = {files::join(base_, order.folderName), files::join(work_, order.folderName)};
     for (const QString& folder : folders)
         summary_("Cerco file LAY in " + folder + " con NDocumento " + order.number);
+    unfinished_ = false;
     if (!files::isPlainName(order.folderName) ||
         std::ranges::all_of(folders, [&](const QString& folder) { return VerificaFileLay(order, folder); }))
-        return true;
+        return !unfinished_;
 
     transaction_.execute(
         "update ORDC set PERSONARIFERIMENTO = 'ERRORE TAGLIE ELAB LAY' where TIPORICHIESTA = :barcode",
@@ -67,6 +68,11 @@ bool LayoutCheck::VerificaFileLay(const Order& order, const QString& Cartella)
 {
     bool passed = true;
     for (const files::Entry& layout : layoutsOf(transaction_, order.number, Cartella)) {
+        if (TFile::IsBeingWritten(layout.path)) {
+            summary_(text::format("File %s non verificato: lo si sta ancora scrivendo", layout.path));
+            unfinished_ = true;
+            continue;
+        }
         const int sizeLines = countSizeLines(files::read(layout.path));
         std::optional<QString> signature;
         if (sizeLines == 0 || order.sizes == 0 || sizeLines % order.sizes != 0) {

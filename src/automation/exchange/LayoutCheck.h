@@ -16,8 +16,9 @@ public:
     /// Draws the number that this check's log rows share.
     LayoutCheck(TDataModuleTorviRobo& module, Summary summary);
 
-    /// A work order without layouts passes. Throws when a file cannot be read, or when the order has no
-    /// folder name and none can be found for it.
+    /// A work order without layouts passes. One with a layout that is still being written does not, but is
+    /// not marked either: that layout is judged by a later check. Throws when a file cannot be read, or when
+    /// the order has no folder name and none can be found for it.
     bool VerificaLay(const QString& Codice);
 
 private:
@@ -38,6 +39,7 @@ private:
     Summary summary_;
     QString work_, base_;
     int Progressivo;
+    bool unfinished_ = false; ///< Of the work order being checked.
 };
 
 } // namespace torvi
