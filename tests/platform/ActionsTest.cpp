@@ -117,6 +117,11 @@ TEST(Messages, BoxesArePlainAndItalian)
         press(box, Qt::Key_Return);
     });
     EXPECT_TRUE(ui::confirm("<b>a\rb"));
+    onNextDialog([](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), "TorviRobo") << "the application's title";
+        press(box, Qt::Key_Return);
+    });
+    ui::showMessage("Completato");
     onNextDialog([](QWidget* dialog) { scan(dialog, "firma"); });
     EXPECT_EQ(ui::ask({.label = "Firma"}), "firma");
 }

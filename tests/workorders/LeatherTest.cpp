@@ -34,6 +34,15 @@ protected:
         return typed;
     }
 
+    /// Of the boxes shown since the last read.
+    QStringList captions() const
+    {
+        QStringList titles;
+        for (const ui::Message& message : user.messages)
+            titles << message.title;
+        return titles;
+    }
+
     /// As another station would.
     void unloadElsewhere(const QString& serial, const db::Value& note)
     {
@@ -57,6 +66,7 @@ TEST_F(Leather, CollectsResidualsAndUnloadsEachHideOnce)
         scan(remnants, "PL000009");
         for (const char* refused : {"-1", "1.000,5", "", "2,41"})
             giveResidual(remnants, "PL000001", refused);
+        EXPECT_THAT(captions(), testing::Each("TorviRobo"));
         EXPECT_THAT(
             user.read(),
             ElementsAre("Bolla di lavorazione non trovata", "Seriale non trovato", "Quantità non valida",
@@ -166,6 +176,8 @@ TEST_F(Leather, EveryHideComesOutWholeHoweverItIsUnloadedAndReturned)
     });
     issueReturn(station, "%BL00001003");
     issueReturn(station, "%BL00001003");
+    EXPECT_THAT(captions(), ElementsAre("Attenzione", "Informazione", "TorviRobo", "TorviRobo", "Conferma",
+                                        "TorviRobo", "TorviRobo", "TorviRobo"));
     EXPECT_THAT(user.read(),
                 ElementsAre(HasText("residua 3 supera"), "Scarico pelle completato", "DDT reso creato",
                             "Completato", "Procedo allo scarico pelli consumate?", "Scarico pelli completato",

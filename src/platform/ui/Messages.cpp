@@ -25,7 +25,7 @@ struct Look {
     const char* title;
 };
 
-// In the order of Message::Kind.
+// In the order of Message::Kind. A plain box has the application's title.
 constexpr Look looks[] = {
     {QMessageBox::NoIcon, "TorviRobo"},   {QMessageBox::Information, "Informazione"},
     {QMessageBox::Warning, "Attenzione"}, {QMessageBox::Critical, "Errore"},
@@ -102,9 +102,8 @@ QString fittingWords(const QString& text, const QWidget& box)
 
 Answer showBox(const Message& message)
 {
-    const Look& look = looks[static_cast<int>(message.kind)];
-    QMessageBox box(look.icon, message.title.isEmpty() ? look.title : message.title, {},
-                    QMessageBox::NoButton, boxOwner());
+    QMessageBox box(looks[static_cast<int>(message.kind)].icon, message.title, {}, QMessageBox::NoButton,
+                    boxOwner());
     box.setTextFormat(Qt::PlainText);
     box.setText(fittingWords(displayed(message.text), box));
     for (const Button& button : buttons) {
@@ -175,7 +174,11 @@ MessageHandler::~MessageHandler()
 
 Answer show(const Message& message)
 {
-    return handler ? handler->show(message) : showBox(message);
+    // Whoever stands in for the boxes reads the caption that a box would have.
+    Message captioned = message;
+    if (captioned.title.isEmpty())
+        captioned.title = looks[static_cast<int>(message.kind)].title;
+    return handler ? handler->show(captioned) : showBox(captioned);
 }
 
 std::optional<QString> ask(const Prompt& prompt)

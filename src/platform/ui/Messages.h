@@ -20,7 +20,7 @@ struct Message {
     Kind kind = Kind::Plain;
     QString text;
     QList<Answer> buttons = {Answer::Ok}; ///< The first is the default.
-    QString title;                        ///< When empty, the kind's own.
+    QString title; ///< When empty, the kind's own, and the application's title for a plain box.
 };
 
 struct Prompt {
