@@ -36,6 +36,13 @@ bool isSameFile(const QString& source, const QString& copy)
            original.lastModified() == copied.lastModified();
 }
 
+QString leftUnfinished(const QString& name, const QString& folder)
+{
+    return text::format("File \"%s\" lasciato in \"%s\": la lavorazione macchina lo sta ancora scrivendo, e "
+                        "sarà spostato dalla prossima elaborazione della bolla",
+                        name, folder);
+}
+
 } // namespace
 
 TLayElabAgent::TLayElabAgent(const TDataModuleTorviRobo& module, Summary summary)
@@ -199,8 +206,12 @@ bool TLayElabAgent::SpostaLay(const TLayElabInfo& Info) const
         const QString layout = files::join(layouts_, name);
         const QString copy = files::join(destination, name);
         const QString step = text::format("spostamento file \"%s\" in \"%s\"", name, destination);
+        const auto leave = [&] {
+            allMoved = false;
+            summary_(leftUnfinished(name, layouts_));
+        };
         if (TFile::IsBeingWritten(layout)) {
-            allMoved = leaveUnfinished(name);
+            leave();
             continue;
         }
         if (!TFile::Copy(layout, copy))
@@ -208,7 +219,7 @@ bool TLayElabAgent::SpostaLay(const TLayElabInfo& Info) const
         // The cutting software may have gone on writing it while it was copied.
         if (!isSameFile(layout, copy)) {
             TFile::Delete(copy);
-            allMoved = leaveUnfinished(name);
+            leave();
             continue;
         }
         if (!TFile::Delete(layout))
@@ -216,14 +227,6 @@ bool TLayElabAgent::SpostaLay(const TLayElabInfo& Info) const
         summary_("Effettuato " + step);
     }
     return allMoved;
-}
-
-bool TLayElabAgent::leaveUnfinished(const QString& name) const
-{
-    return fail(text::format(
-        "File \"%s\" lasciato in \"%s\": la lavorazione macchina lo sta ancora scrivendo, e sarà spostato "
-        "dalla prossima elaborazione della bolla",
-        name, layouts_));
 }
 
 bool TLayElabAgent::copyToBase(const QString& folderName) const

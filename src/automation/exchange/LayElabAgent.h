@@ -69,7 +69,6 @@ public:
 
 private:
     bool fail(const QString& message) const;
-    bool leaveUnfinished(const QString& name) const;
     bool judgeVerdicts(const TLayElabPollingThread& polling, int quota) const;
     bool copyToBase(const QString& folderName) const;
     const TExportAtomForm& writer();
