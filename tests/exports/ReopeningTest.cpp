@@ -2,7 +2,10 @@
 #include "support/CompanyTest.h"
 #include "support/Widgets.h"
 
+#include <QDir>
 #include <QPixmapCache>
+
+#include <algorithm>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -42,6 +45,11 @@ protected:
         return 0;
 #endif
     }
+
+    static qsizetype threadCount()
+    {
+        return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
 };
 
 TEST_P(Reopening, FiftyTimesLeavesNothingBehind)
@@ -49,9 +57,22 @@ TEST_P(Reopening, FiftyTimesLeavesNothingBehind)
     QPixmapCache::setCacheLimit(0); // it would keep each window's icons for a while
     const auto before = held();
     openAndClose(10); // fills the caches of fonts and styles
-    const qint64 bytes = allocatedBytes();
-    openAndClose(40);
-    EXPECT_LT(allocatedBytes() - bytes, 40 * 1024);
+    // A leak grows in every round. On a busy machine the database engine also starts more workers, which
+    // stay, each with about 10 kB of its own: only a round that ends with the threads that it began with
+    // counts.
+    constexpr int rounds = 5, timesEachRound = 8;
+    std::vector<qint64> growths;
+    for (int round = 0; round < rounds; ++round) {
+        const qsizetype threads = threadCount();
+        const qint64 bytes = allocatedBytes();
+        openAndClose(timesEachRound);
+        if (threadCount() == threads)
+            growths.push_back(allocatedBytes() - bytes);
+    }
+    if (allocatedBytes() > 0) {
+        ASSERT_GE(growths.size(), 2u) << "threads started in almost every round";
+        EXPECT_LT(std::ranges::max(growths), timesEachRound * 1024);
+    }
     EXPECT_EQ(held(), before);
 }
 
