@@ -296,6 +296,8 @@ TEST_F(Layouts, AFailingWorkOrderIsSignedOnceLoggedAndMarked)
     user.willType("Rossi");
 
     EXPECT_FALSE(check("%1"));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0].title, "TorviRobo");
     EXPECT_THAT(user.read(),
                 ElementsAre("Errore verifica lay %1\nTaglie file 0\nFile: " + path("base/A1/1_d.lay")));
     EXPECT_THAT(rows("select NOMEFILE, TOT_TG_FILE, TOT_TAGLIE_BOLLA, PROGRESSIVO, STATUS, FIRMA "

@@ -93,7 +93,7 @@ QString LayoutCheck::signatureFor(const QString& barcode, int sizeLines, const Q
     const QString fault = text::format("%s\nTaglie file %d\nFile: %s", title, sizeLines, path);
     QString signature = module_.ElencoFirme.value(barcode);
     if (!signature.isEmpty())
-        ui::showError(fault);
+        ui::show({.kind = ui::Message::Kind::Error, .text = fault, .title = ui::applicationTitle});
     while (signature.isEmpty())
         signature = ui::ask({.title = title, .label = fault + "\nInserire firma"}).value_or(QString());
     return module_.ElencoFirme[barcode] = signature.left(longestSignature);

@@ -25,10 +25,10 @@ struct Look {
     const char* title;
 };
 
-// In the order of Message::Kind. A plain box has the application's title.
+// In the order of Message::Kind.
 constexpr Look looks[] = {
-    {QMessageBox::NoIcon, "TorviRobo"},   {QMessageBox::Information, "Informazione"},
-    {QMessageBox::Warning, "Attenzione"}, {QMessageBox::Critical, "Errore"},
+    {QMessageBox::NoIcon, applicationTitle}, {QMessageBox::Information, "Informazione"},
+    {QMessageBox::Warning, "Attenzione"},    {QMessageBox::Critical, "Errore"},
     {QMessageBox::Question, "Conferma"},
 };
 

@@ -11,6 +11,9 @@ class QWidget;
 /// Every message box, input box and file dialog of the library. Texts are plain; "\r" and "\r\n" break lines.
 namespace torvi::ui {
 
+/// The caption of a plain box, and of any other that shows the application's title.
+inline constexpr char applicationTitle[] = "TorviRobo";
+
 /// The results of boxes and dialogs, with the numbers that the product family gives them.
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
