@@ -524,10 +524,17 @@ TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
     const QString base = "ftp/per noi/";
     installation.write(base + folderOf(31) + "/vecchio.txt");
     installation.folder(base + folderOf(40));
-    installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1());
-    installation.write(base + folderOf(0) + "/preso.txt", "non serve");
+    // Sent an hour ago, and one of them imported then.
+    for (const QString& file :
+         {installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1()),
+          installation.write(base + folderOf(0) + "/preso.txt", "non serve"),
+          installation.write("ordini/acquisiti/PRESO.TXT", "non serve")}) {
+        QFile old(file);
+        ASSERT_TRUE(
+            old.open(QFile::ReadWrite) &&
+            old.setFileTime(QDateTime::currentDateTime().addSecs(-3'600), QFile::FileModificationTime));
+    }
     QFile(base + folderOf(0) + "/..\\fuori.txt").open(QFile::WriteOnly);
-    installation.write("ordini/acquisiti/PRESO.TXT");
     const FileServer server(installation.path("ftp"));
     useFtp(server);
     type(window, "EditFTPPercorso", "per noi");
@@ -539,6 +546,48 @@ TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
     EXPECT_THAT(TDirectory::GetDirectories(base), ElementsAre(folderOf(30), folderOf(0)));
     EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("nuovo.txt", "PRESO.TXT"));
     EXPECT_EQ(counts(), "1|1|1|1");
+}
+
+// The customer's program is still sending its file to the server when the operator imports, and sends more
+// once the file is imported.
+TEST_F(Import, LeavesOnTheServerAFileThatMayStillBeArrivingAndFetchesWhatItGains)
+{
+    const QString folder = QDate::currentDate().toString(u"yyyyMMdd");
+    const QString remote = "ftp/ordini/" + folder + "/a.txt";
+    const auto send = [&](const QString& lines, int secondsAgo) {
+        QFile sent(installation.write(remote, text::toWindows1252(header + lines)));
+        ASSERT_TRUE(
+            sent.open(QFile::ReadWrite) &&
+            sent.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFile::FileModificationTime));
+    };
+    installation.folder("ftp/ordini/" + folder);
+    const FileServer server(installation.path("ftp"));
+    useFtp(server);
+    type(window, "EditFTPPercorso", "ordini");
+
+    send(soundLines, 0);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains("Il file remoto /ordini/" + folder +
+                               "/a.txt resta sul server: forse lo si sta ancora inviando, e lo prenderà un "
+                               "prossimo import"),
+                      Contains("Totale file acquisiti: 0"),
+                      Contains("Import non completato: 1 file restano sul server FTP"),
+                      Not(Contains("Import completato"))));
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+
+    send(soundLines, 120);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains("Totale file acquisiti: 1"), Contains("Import completato")));
+    EXPECT_THAT(runImport(window), AllOf(Not(Contains("RETR a.txt")), Contains("Import completato")));
+    EXPECT_EQ(counts(), "1|1|1|1");
+
+    send(soundLines + workOrder("2", "1") + hide("P", "2", "2"), 90);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("è cresciuto dopo il suo import")),
+                      Contains("Totale bolle lavoro create: 1"), Contains("Import completato")));
+    EXPECT_THAT(runImport(window), AllOf(Not(Contains("RETR a.txt")), Contains("Import completato")));
+    EXPECT_EQ(counts(), "2|2|2|2");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("a (2).txt", "a.txt"));
 }
 
 TEST_F(Import, AFailedFetchEndsTheRun)

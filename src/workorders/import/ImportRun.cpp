@@ -1,15 +1,14 @@
 #include "workorders/import/ImportRun.h"
 
 #include "platform/files/Files.h"
-#include "platform/files/Folder.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "workorders/StockCompanion.h"
+#include "workorders/import/AcquiredFolder.h"
 #include "workorders/import/FtpFetch.h"
 #include "workorders/import/ImportClaim.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace torvi {
@@ -73,30 +72,6 @@ std::vector<int> notesWithoutStock(db::Transaction& transaction, const ImportSet
     return notes;
 }
 
-/// "a (2).txt" for the second file of the name "a.txt" in the acquired folder.
-QString nameBeside(const QString& name, int number)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype end = dot > 0 ? dot : name.size();
-    return name.left(end) + text::format(" (%d)", number) + name.mid(end);
-}
-
-/// The acquired folder's files of the name, and those that later files of the name took beside it.
-std::vector<files::Entry> acquiredCopies(const QString& acquired, const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const qsizetype end = dot > 0 ? dot : name.size();
-    const QRegularExpression copy("^" + QRegularExpression::escape(name.left(end)) + R"((?: \(\d+\))?)" +
-                                      QRegularExpression::escape(name.mid(end)) + "$",
-                                  QRegularExpression::CaseInsensitiveOption);
-    std::vector<files::Entry> copies;
-    for (const files::Entry& entry : files::list(acquired)) {
-        if (entry.isArchive() && copy.match(entry.name).hasMatch())
-            copies.push_back(entry);
-    }
-    return copies;
-}
-
 } // namespace
 
 struct ImportRun::ReadFile {
@@ -121,15 +96,22 @@ ImportRun::ImportRun(RecordImport::Context context, Progress progress, int patie
 void ImportRun::run(Labels labels)
 {
     context_.log("Inizio import");
-    if (context_.settings.usesFtp && !fetchWorkOrderFiles(context_.settings, context_.log))
-        return;
+    int leftOnServer = 0;
+    if (context_.settings.usesFtp) {
+        const std::optional<int> fetched = fetchWorkOrderFiles(context_.settings, context_.log);
+        if (!fetched)
+            return;
+        leftOnServer = *fetched;
+    }
     importFolder();
     if (labels == Labels::Print)
         printLabels();
     if (filesLeft_ > 0)
         context_.log(
             text::format("Import non completato: %d file restano nella cartella di lavoro", filesLeft_));
-    else
+    if (leftOnServer > 0)
+        context_.log(text::format("Import non completato: %d file restano sul server FTP", leftOnServer));
+    if (filesLeft_ == 0 && leftOnServer == 0)
         context_.log("Import completato");
 }
 
@@ -213,7 +195,7 @@ ImportRun::Filed ImportRun::filedBefore(const QString& path, const ReadFile& rea
         return {};
     Filed filed;
     qsizetype longest = -1;
-    for (const files::Entry& copy : acquiredCopies(acquired, files::nameOf(path))) {
+    for (const files::Entry& copy : acquisitions::copiesOf(acquired, files::nameOf(path))) {
         if (copy.size > read.normalised.size() || copy.size <= longest)
             continue;
         const QByteArray content = files::read(copy.path);
@@ -348,7 +330,7 @@ void ImportRun::file(const QString& path, const ReadFile& read)
                     text::format("Impossibile spostare il file %s: la cartella %s ha già %d file "
                                  "con il suo nome",
                                  path, acquired, mostCopies));
-            tried = files::join(acquired, copy == 1 ? name : nameBeside(name, copy));
+            tried = files::join(acquired, acquisitions::copyName(name, copy));
             if (!TFile::Exists(tried) && files::writeNew(tried, read.normalised, modified))
                 target = tried;
         }
