@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -522,6 +523,8 @@ TEST_F(HeldImport, ACommitWhoseAnswerIsLostIsToldAsPerhapsSavedAndTheNextRunComp
     Machine machine;
     if (!serveAcross(machine))
         GTEST_SKIP() << "No machine on a cable of its own here: " << machine.failure().toStdString();
+    // While the server is on the machine's address, which goes with the machine.
+    const auto closing = qScopeGuard([&] { otherWorkstation().close(); });
     QTcpServer silence;
     ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
     db::Transaction transaction(otherWorkstation());
