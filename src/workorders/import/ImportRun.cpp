@@ -77,7 +77,8 @@ std::vector<int> notesWithoutStock(db::Transaction& transaction, const ImportSet
 struct ImportRun::ReadFile {
     WorkOrderFile file;
     QByteArray received;
-    QByteArray normalised; ///< What the file becomes, in the encoding it came in.
+    QByteArray normalised;         ///< What the file becomes, in the encoding it came in.
+    ArticleRecord previousArticle; ///< In force at its top.
 };
 
 struct ImportRun::Filed {
@@ -179,6 +180,7 @@ std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& pa
     try {
         const ReceivedText received = decodeWorkOrderFile(read.received);
         const QString normalised = NormalizzaFile(received.text);
+        read.previousArticle = lastArticle_;
         read.file = readWorkOrderFile(normalised, lastArticle_);
         read.normalised = writtenBack(read.received, normalised, received.isUtf8);
         checkUnits(read.file, context_.session->IBTransaction1);
@@ -205,8 +207,9 @@ ImportRun::Filed ImportRun::filedBefore(const QString& path, const ReadFile& rea
         if (content.isEmpty() || !content.endsWith('\n') || !read.normalised.startsWith(content))
             continue;
         longest = content.size();
-        ArticleRecord noArticle;
-        filed.recordsIn = readWorkOrderFile(decodeWorkOrderFile(content).text, noArticle).records.size();
+        // Its lines are the first of the file, and so its records.
+        filed.recordsIn =
+            readWorkOrderFile(decodeWorkOrderFile(content).text, read.previousArticle).records.size();
         filed.part = copy.path;
     }
     return filed;
