@@ -24,14 +24,14 @@ QString copyName(const QString& name, int number)
     return name.left(at) + text::format(" (%d)", number) + name.mid(at);
 }
 
-std::vector<files::Entry> copiesOf(const QString& folder, const QString& name)
+std::vector<files::Entry> copiesOf(const std::vector<files::Entry>& listing, const QString& name)
 {
     const qsizetype at = numberAt(name);
     const QRegularExpression copy("^" + QRegularExpression::escape(name.left(at)) + R"((?: \(\d+\))?)" +
                                       QRegularExpression::escape(name.mid(at)) + "$",
                                   QRegularExpression::CaseInsensitiveOption);
     std::vector<files::Entry> copies;
-    for (const files::Entry& entry : files::list(folder)) {
+    for (const files::Entry& entry : listing) {
         if (entry.isArchive() && copy.match(entry.name).hasMatch())
             copies.push_back(entry);
     }

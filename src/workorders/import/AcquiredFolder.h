@@ -8,7 +8,7 @@ namespace torvi::acquisitions {
 
 /// The name of the copy of that number; the first has the name itself.
 QString copyName(const QString& name, int number);
-/// The folder's files that are copies of the name, in any case.
-std::vector<files::Entry> copiesOf(const QString& folder, const QString& name);
+/// The entries, of the acquired folder's listing, that are files and copies of the name, in any case.
+std::vector<files::Entry> copiesOf(const std::vector<files::Entry>& listing, const QString& name);
 
 } // namespace torvi::acquisitions

@@ -53,13 +53,14 @@ public:
     /// Returns how many files it has left on the server.
     int downloadNew(const QString& workFolder, const QString& acquired)
     {
+        const std::vector<files::Entry> acquiredFiles = files::list(acquired);
         int left = 0;
         for (const QString& folder : names()) {
             web_.CambiaDir(base_ + folder, log_);
             for (const QString& name : web_.ElencoFile()) {
                 if (!net::isSafeRemoteName(name))
                     log_(text::format("File remoto \"%s\" ignorato: nome non valido", name.simplified()));
-                else if (!download(name, workFolder, acquired))
+                else if (!download(name, workFolder, acquiredFiles))
                     ++left;
             }
         }
@@ -68,7 +69,7 @@ public:
 
 private:
     /// False when the file may still be arriving: it is left on the server for a later run.
-    bool download(const QString& name, const QString& workFolder, const QString& acquired)
+    bool download(const QString& name, const QString& workFolder, const std::vector<files::Entry>& acquired)
     {
         if (!TDirectory::Exists(workFolder))
             throw Error(text::format("Percorso \"%s\" non trovato", workFolder));
@@ -81,7 +82,8 @@ private:
                               std::abs(first.modified.secsTo(QDateTime::currentDateTime())) < settleSeconds;
         if (!isRecent) {
             const QByteArray content = web_.download(name);
-            if (content.size() == first.size && web_.describe(name) == first) {
+            const bool isAsDescribed = first.size < 0 || content.size() == first.size;
+            if (isAsDescribed && web_.describe(name) == first) {
                 files::writeAtomically(files::join(workFolder, name), content, first.modified);
                 return true;
             }
@@ -93,9 +95,10 @@ private:
         return false;
     }
 
-    /// Whether an earlier import has filed the file as the server has it now. A server that tells neither
-    /// size nor time leaves the name alone to tell.
-    static bool isAcquired(const QString& name, const net::RemoteFile& remote, const QString& acquired)
+    /// Whether an earlier import has filed the file as the server has it now. Where the server does not tell
+    /// both its size and its time, the name alone tells.
+    static bool isAcquired(const QString& name, const net::RemoteFile& remote,
+                           const std::vector<files::Entry>& acquired)
     {
         const std::vector<files::Entry> copies = acquisitions::copiesOf(acquired, name);
         if (remote.size < 0 || !remote.modified.isValid())

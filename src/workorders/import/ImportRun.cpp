@@ -197,7 +197,7 @@ ImportRun::Filed ImportRun::filedBefore(const QString& path, const ReadFile& rea
         return {};
     Filed filed;
     qsizetype longest = -1;
-    for (const files::Entry& copy : acquisitions::copiesOf(acquired, files::nameOf(path))) {
+    for (const files::Entry& copy : acquisitions::copiesOf(files::list(acquired), files::nameOf(path))) {
         if (copy.size > read.normalised.size() || copy.size <= longest)
             continue;
         const QByteArray content = files::read(copy.path);
