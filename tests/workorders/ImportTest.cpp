@@ -528,12 +528,8 @@ TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
     for (const QString& file :
          {installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1()),
           installation.write(base + folderOf(0) + "/preso.txt", "non serve"),
-          installation.write("ordini/acquisiti/PRESO.TXT", "non serve")}) {
-        QFile old(file);
-        ASSERT_TRUE(
-            old.open(QFile::ReadWrite) &&
-            old.setFileTime(QDateTime::currentDateTime().addSecs(-3'600), QFile::FileModificationTime));
-    }
+          installation.write("ordini/acquisiti/PRESO.TXT", "non serve")})
+        FileServer::sentAgo(file);
     QFile(base + folderOf(0) + "/..\\fuori.txt").open(QFile::WriteOnly);
     const FileServer server(installation.path("ftp"));
     useFtp(server);
@@ -555,10 +551,8 @@ TEST_F(Import, LeavesOnTheServerAFileThatMayStillBeArrivingAndFetchesWhatItGains
     const QString folder = QDate::currentDate().toString(u"yyyyMMdd");
     const QString remote = "ftp/ordini/" + folder + "/a.txt";
     const auto send = [&](const QString& lines, int secondsAgo) {
-        QFile sent(installation.write(remote, text::toWindows1252(header + lines)));
-        ASSERT_TRUE(
-            sent.open(QFile::ReadWrite) &&
-            sent.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFile::FileModificationTime));
+        FileServer::sentAgo(installation.write(remote, text::toWindows1252(header + lines)),
+                            std::chrono::seconds(secondsAgo));
     };
     installation.folder("ftp/ordini/" + folder);
     const FileServer server(installation.path("ftp"));
