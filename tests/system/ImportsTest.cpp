@@ -586,5 +586,32 @@ TEST_F(HeldImport, APausedImportThatLosesItsClaimSaysSoAndTheOtherImportsTheFile
     EXPECT_EQ(growth(before), whole);
 }
 
+// The workstation that was set aside wakes while the one that took its place imports the file.
+TEST_F(HeldImport, AWorkstationSetAsideWhileAnotherImportsSaysOnlyWhatIsTrue)
+{
+    Host aside = start("Import.Acquires");
+    startHolding(aside);
+    aside.pause();
+    Host other = start("Import.Acquires");
+    ASSERT_TRUE(other.pauses());
+    other.resume();
+    ASSERT_TRUE(eventually(
+        [&] {
+            return scalar("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PID = :pid",
+                          {{"pid", aside.processId()}}) == 0;
+        },
+        120'000));
+    aside.wake();
+    ASSERT_TRUE(aside.pauses());
+    const std::string said = aside.output().toStdString();
+    aside.kill();
+    EXPECT_THAT(
+        said, testing::HasSubstr("non è stato importato da questa postazione, che non ne ha scritto nulla"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("nulla è stato scritto")));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("resta nella cartella di lavoro")));
+    ASSERT_TRUE(other.pauses());
+    expectImportedOnceBy(other.output());
+}
+
 } // namespace
 } // namespace torvi::test
