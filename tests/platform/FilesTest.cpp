@@ -8,6 +8,7 @@
 #include "platform/secrets/Secrets.h"
 #include "platform/text/Italian.h"
 #include "support/CompanyTest.h"
+#include "support/FatDisk.h"
 
 #include <QDir>
 
@@ -138,6 +139,23 @@ TEST_F(Files, InUseWhileOpenAndBeingWrittenWhileOpenForWriting)
     writer.close();
     EXPECT_FALSE(TFile::IsBeingWritten(file.fileName()));
     EXPECT_FALSE(TFile::IsBeingWritten("missing"));
+}
+
+// A customer's USB stick can neither rename without replacing nor link.
+TEST_F(Files, ANewFileOnAFatDiskAppearsWholeAndNeverReplacesOne)
+{
+    const FatDisk disk(installation.path("chiavetta"));
+    if (!disk.failure().isEmpty())
+        GTEST_SKIP() << "No FAT disk here: " << disk.failure().toStdString();
+    const QDateTime imported({2026, 3, 2}, {10, 20, 30});
+    const QString path = installation.path("chiavetta/a.txt");
+    ASSERT_TRUE(files::writeNew(path, "primo", imported));
+    EXPECT_FALSE(files::writeNew(path, "secondo"));
+    EXPECT_FALSE(files::writeNew(installation.path("chiavetta/A.TXT"), "terzo"));
+    EXPECT_EQ(files::read(path), "primo");
+    EXPECT_EQ(QFileInfo(path).lastModified(), imported);
+    EXPECT_THAT(QDir(installation.path("chiavetta")).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("a.txt"));
 }
 
 TEST_F(Files, AnIniFileKeepsWhatItDoesNotChange)

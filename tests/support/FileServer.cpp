@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "support/Installation.h"
 
+#include <QFile>
+
 namespace torvi::test {
 
 FileServer::FileServer(const QString& folder)
@@ -16,6 +18,14 @@ FileServer::FileServer(const QString& folder)
     const QByteArrayList ports = process_.readLine().trimmed().split(' ');
     ftpHost = "127.0.0.1:" + ports.value(0);
     httpHost = "127.0.0.1:" + ports.value(1);
+}
+
+void FileServer::sentAgo(const QString& path, std::chrono::seconds age)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadWrite) ||
+        !file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFile::FileModificationTime))
+        throw Error("Cannot date back " + path + ": " + file.errorString());
 }
 
 FileServer::~FileServer()

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <chrono>
+
 namespace torvi::test {
 
 /// A real FTP and HTTP server on loopback, over one folder. It has the bad habits of some real ones: it
@@ -13,6 +15,10 @@ class FileServer {
 public:
     explicit FileServer(const QString& folder);
     ~FileServer();
+
+    /// Dates a file of the served folder back by that long: an import takes a file that changed in the last
+    /// minute as one that is still arriving.
+    static void sentAgo(const QString& path, std::chrono::seconds age = std::chrono::hours(1));
 
     static constexpr char user[] = "cliente";
     static constexpr char password[] = "l'accesso 7%";

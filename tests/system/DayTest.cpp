@@ -64,6 +64,7 @@ TEST_P(WorkingDay, GoesFromTheCustomersServerToTheCostReport)
     const Cutter cutter;
     const QString today = installation.folder("ftp/" + QDate::currentDate().toString(u"yyyyMMdd"));
     ASSERT_TRUE(TFile::Move("ordini/lavoro/ordine-4711.txt", today + "ordine-4711.txt"));
+    FileServer::sentAgo(today + "ordine-4711.txt");
     setSetting("Atom_TempoElabBolla", "200");
     // What the machines will record while they cut work order 1001, of 15 pairs.
     sql("insert into PONDRIXTIME values ('%BL00001001', '2026-01-20 08:00', '2026-01-20 08:10', 600);"

@@ -36,6 +36,8 @@ public:
 
     /// Since the last pause.
     QString output() const { return output_; }
+    /// As its connections tell the server, in `MON$REMOTE_PID`.
+    qint64 processId() const { return process_.processId(); }
 
 private:
     void waitForEnd();

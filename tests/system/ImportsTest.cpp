@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -289,10 +290,18 @@ TEST_P(Grows, AFileIsImportedAndFiledOnlyAsItStandsAtTheCommit)
     EXPECT_TRUE(files::read(path) == content + added);
 
     if (moment.isCommitted) {
-        // Too late to undo: the operator is told, and the file that has grown stays as it is.
+        // Too late to undo: the operator is told, the file that has grown stays as it is, and the next run
+        // imports what it has gained.
         EXPECT_THAT(said.toStdString(), testing::HasSubstr("è cambiato subito dopo il suo import"));
         EXPECT_EQ(growth(before), "1500|4500|1|100|100|100|100|250");
         EXPECT_TRUE(files::read("ordini/acquisiti/ordine-77.txt") == content);
+        const QString next = importOnce();
+        EXPECT_THAT(next.toStdString(), testing::HasSubstr("Totale bolle lavoro create: 10"));
+        EXPECT_THAT(next.toStdString(), testing::HasSubstr("Import completato"));
+        EXPECT_EQ(growth(before), "1510|4530|2|105|105|105|105|262.5");
+        EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+        EXPECT_TRUE(files::read("ordini/acquisiti/ordine-77 (2).txt") == content + added);
+        EXPECT_THAT(unbalancedStock(), IsEmpty());
         return;
     }
     EXPECT_THAT(said.toStdString(), testing::HasSubstr("è cambiato mentre veniva importato"));
@@ -371,12 +380,12 @@ TEST_F(Imports, ANewFileOfTheNameThatCameWhileAnImportWaitedIsImportedAndNeverOv
     EXPECT_EQ(files::read("ordini/acquisiti/ordine.txt"), first);
 
     const QString next = importOnce();
-    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Impossibile spostare il file"));
-    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Import non completato: 1 file restano"));
+    EXPECT_THAT(next.toStdString(), testing::HasSubstr("Import completato"));
     EXPECT_EQ(growth(before), "1|3|1|1|1|1|1|2.5");
     EXPECT_THAT(rows("select distinct NUMEROORDINECLI from ORDC where NUMEROORDINECLI in ('1', '2')"),
                 ElementsAre("2"));
-    EXPECT_EQ(files::read(path), second);
+    EXPECT_EQ(files::read("ordini/acquisiti/ordine (2).txt"), second);
+    EXPECT_EQ(files::read("ordini/acquisiti/ordine.txt"), first);
 }
 
 /// A disk of its own under the database, as small as the database and a little more.
@@ -508,6 +517,48 @@ TEST_F(HeldImport, AMachineThatDiesInTheMiddleIsRolledBackAndAnotherImportsTheFi
     expectImportedOnceBy(said);
 }
 
+// The server commits the import, and its answer never reaches the workstation.
+TEST_F(HeldImport, ACommitWhoseAnswerIsLostIsToldAsPerhapsSavedAndTheNextRunCompletesIt)
+{
+    Machine machine;
+    if (!serveAcross(machine))
+        GTEST_SKIP() << "No machine on a cable of its own here: " << machine.failure().toStdString();
+    // While the server is on the machine's address, which goes with the machine.
+    const auto closing = qScopeGuard([&] { otherWorkstation().close(); });
+    QTcpServer silence;
+    ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+    db::Transaction transaction(otherWorkstation());
+    transaction.execute(
+        text::format("create trigger STALL on transaction commit as begin "
+                     "if (exists (select 1 from ORDC where NUMEROORDINECLI = '79')) then "
+                     "execute statement 'commit' on external '127.0.0.1/%d:nothing'; when any do exit; end",
+                     silence.serverPort()));
+    transaction.commit();
+    Host cut = start("Import.Acquires", {.network = machine.name()});
+    ASSERT_TRUE(cut.pauses());
+    cut.resume();
+    ASSERT_TRUE(silence.waitForNewConnection(120'000)); // the commit waits on the server
+    machine.pullCable();
+    machine.dropConnections();
+    ASSERT_TRUE(cut.pauses());
+    const std::string said = cut.output().toStdString();
+    cut.kill();
+    EXPECT_THAT(said, testing::HasSubstr("Box: Non si sa se il file"));
+    EXPECT_THAT(said, testing::HasSubstr("può essere stato salvato. Il prossimo import lo verifica"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("nulla")));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("Import completato")));
+
+    silence.nextPendingConnection()->abort();
+    silence.close();
+    EXPECT_TRUE(eventually([&] { return growth(before) != "0|0|0|0|0|0|0|0"; }));
+    sql("drop trigger STALL");
+    EXPECT_EQ(growth(before), QString(whole).replace("|10|25", "|0|0"));
+    EXPECT_EQ(files::read(path), content);
+    expectImportedOnceBy(importOnce());
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"),
+                testing::Not(testing::Contains("ordine-79 (2).txt")));
+}
+
 TEST_F(HeldImport, APausedImportThatLosesItsClaimSaysSoAndTheOtherImportsTheFileOnce)
 {
     sql("drop table WORKSTATION_LEASES"); // as in a company made before leases
@@ -525,12 +576,41 @@ TEST_F(HeldImport, APausedImportThatLosesItsClaimSaysSoAndTheOtherImportsTheFile
     paused.wake();
     ASSERT_TRUE(paused.pauses());
     EXPECT_THAT(paused.output().toStdString(), testing::HasSubstr("Box: "));
-    EXPECT_THAT(paused.output().toStdString(),
-                testing::HasSubstr("non è stato importato: nulla è stato scritto, e il file non è più nella "
-                                   "cartella di lavoro: lo ha preso un'altra postazione"));
+    EXPECT_THAT(
+        paused.output().toStdString(),
+        testing::HasSubstr("non è stato importato da questa postazione, che non ne ha scritto nulla: il "
+                           "file non è più nella cartella di lavoro: lo ha preso un'altra postazione"));
+    EXPECT_THAT(paused.output().toStdString(), testing::Not(testing::HasSubstr("nulla è stato scritto")));
     EXPECT_THAT(paused.output().toStdString(), testing::Not(testing::HasSubstr("Import completato")));
     paused.kill();
     EXPECT_EQ(growth(before), whole);
+}
+
+// The workstation that was set aside wakes while the one that took its place imports the file.
+TEST_F(HeldImport, AWorkstationSetAsideWhileAnotherImportsSaysOnlyWhatIsTrue)
+{
+    Host aside = start("Import.Acquires");
+    startHolding(aside);
+    aside.pause();
+    Host other = start("Import.Acquires");
+    ASSERT_TRUE(other.pauses());
+    other.resume();
+    ASSERT_TRUE(eventually(
+        [&] {
+            return scalar("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PID = :pid",
+                          {{"pid", aside.processId()}}) == 0;
+        },
+        120'000));
+    aside.wake();
+    ASSERT_TRUE(aside.pauses());
+    const std::string said = aside.output().toStdString();
+    aside.kill();
+    EXPECT_THAT(
+        said, testing::HasSubstr("non è stato importato da questa postazione, che non ne ha scritto nulla"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("nulla è stato scritto")));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("resta nella cartella di lavoro")));
+    ASSERT_TRUE(other.pauses());
+    expectImportedOnceBy(other.output());
 }
 
 } // namespace

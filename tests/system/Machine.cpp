@@ -42,6 +42,11 @@ void Machine::pullCable()
     ip({"-n", name_, "link", "set", name_ + "m", "down"});
 }
 
+void Machine::dropConnections()
+{
+    ip({"netns", "exec", name_, "ss", "--kill", "dst", address_});
+}
+
 QString Machine::ip(const QStringList& arguments)
 {
     QProcess ip;

@@ -20,6 +20,9 @@ public:
     /// This side's address, which the machine reaches.
     const QString& address() const { return address_; }
     void pullCable();
+    /// Ends the machine's connections to this side on the machine alone, as its system does when they time
+    /// out: its programs learn it at once, and with the cable pulled nothing of it reaches this side.
+    void dropConnections();
 
 private:
     /// Runs `ip`; returns its complaint, or nothing.

@@ -3,6 +3,7 @@
 #include "platform/files/Files.h"
 #include "platform/text/Windows1252.h"
 #include "session/locks/Semaphores.h"
+#include "support/FatDisk.h"
 #include "support/FileServer.h"
 
 #include "workorders/import/ImportClaim.h"
@@ -210,7 +211,7 @@ TEST_F(Import, AFaultOfTheDatabaseUndoesTheWholeFile)
     const QString path = receive("a.txt", soundLines + workOrder("2", "3") + hide("P", "2", "1~2"));
     const QByteArray received = files::read(path);
     EXPECT_THAT(runImport(window), Not(Contains("Import completato")));
-    EXPECT_THAT(user.read(), ElementsAre(AllOf(HasText(path), HasText("nulla è stato scritto"),
+    EXPECT_THAT(user.read(), ElementsAre(AllOf(HasText(path), HasText("che non ne ha scritto nulla"),
                                                HasText("Guasto del disco"))));
     EXPECT_EQ(allCounts(), "0|0|0|0|0|0|0");
     EXPECT_THAT(rows("select CODICE from ANAMAG"), IsEmpty());
@@ -330,39 +331,95 @@ TEST_F(Import, NeverOverwritesANewFileThatCameWhileTheImportWaited)
     EXPECT_EQ(files::read("ordini/acquisiti/a.txt"), first);
 
     EXPECT_THAT(runImport(window),
-                AllOf(Contains(HasText("Impossibile spostare il file " + path)),
-                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+                AllOf(Contains(HasText("è in " + installation.path("ordini/acquisiti/a (2).txt"))),
+                      Contains("Import completato")));
     EXPECT_THAT(rows("select NUMEROORDINECLI from ORDC union all select NDOCUMENTO from DDTCAR"),
                 ElementsAre("78", "78"));
     EXPECT_EQ(allCounts(), "1|1|1|1|1|1|1");
-    EXPECT_EQ(files::read(path), second);
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_EQ(files::read("ordini/acquisiti/a.txt"), first);
+    EXPECT_EQ(files::read("ordini/acquisiti/a (2).txt"), second);
+}
+
+// The customer's program adds to a file that an earlier run imported and filed, or sends it again as it was.
+TEST_F(Import, ImportsWhatAFiledFileHasGainedAndFilesItBeside)
+{
+    const QString first = soundLines + workOrder("2", "1");
+    const QString gained = workOrder("3", "4") + hide("P", "2", "3");
+    installation.write("ordini/acquisiti/a (2).txt", "un altro ordine\r\n");
+    receive("a.txt", first);
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
+    ASSERT_EQ(allCounts(), "2|1|1|1|2|1|1");
+
+    const QString grown = receive("a.txt", first + gained);
+    const QStringList log = runImport(window);
+    EXPECT_THAT(log, AllOf(Contains(HasText("è cresciuto dopo il suo import")),
+                           Contains("Bolla di lavoro 1 (%1) dell'ordine cliente 77 02/03/2026 già importata"),
+                           Contains("Bolla di lavoro 2 (%2) dell'ordine cliente 77 02/03/2026 già importata"),
+                           Contains("Totale bolle lavoro create: 1"), Contains("Import completato")));
+    EXPECT_THAT(rows("select TIPORICHIESTA from ORDC order by ID"), ElementsAre("%1", "%2", "%3"));
+    EXPECT_THAT(rows("select D.SCARICATO, R.QUANTITAINCIFRE from DDTCAR D join RIGHEDDTCAR R "
+                     "on R.CODICEDOCUMENTO = D.ID order by D.ID"),
+                ElementsAre("1|1", "1|2"));
+    EXPECT_EQ(allCounts(), "3|2|2|2|3|2|2");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_EQ(files::read("ordini/acquisiti/a (3).txt"), text::toWindows1252(header + first + gained));
+
+    // Sent again, as it was or as it was first: it is there already.
+    for (const QString& again : {first + gained, first}) {
+        receive("a.txt", again);
+        EXPECT_THAT(runImport(openImport()),
+                    AllOf(Contains(HasText(grown + " è già stato importato così com'è")),
+                          Contains("Totale file acquisiti: 0"), Contains("Import completato")));
+        EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    }
+    EXPECT_EQ(allCounts(), "3|2|2|2|3|2|2");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("a (2).txt", "a (3).txt", "a.txt"));
+}
+
+TEST_F(Import, FilesOnADiskWithoutHardLinks)
+{
+    const FatDisk disk(installation.path("ordini"));
+    if (!disk.failure().isEmpty())
+        GTEST_SKIP() << "No FAT disk here: " << disk.failure().toStdString();
+    installation.folder("ordini/lavoro");
+    installation.folder("ordini/acquisiti");
+    installation.write("ordini/acquisiti/b.txt", "un altro");
+    receive("a.txt", soundLines);
+    receive("b.txt", workOrder("2", "1"));
+    EXPECT_THAT(runImport(window),
+                AllOf(Not(Contains(HasText("Impossibile"))), Contains("Import completato")));
+    EXPECT_EQ(counts(), "2|1|1|1");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("a.txt", "b (2).txt", "b.txt"));
+    EXPECT_EQ(files::read("ordini/acquisiti/b.txt"), "un altro");
 }
 
 TEST_F(Import, AFileCountsOnceButItsOrderMayGoOnInAnother)
 {
     installation.write("ordini/acquisiti/A.TXT", "un altro");
     receive("a.txt", soundLines);
-    EXPECT_THAT(runImport(window),
-                AllOf(Contains(HasText("Impossibile spostare il file")), Not(Contains("Import completato")),
-                      Contains("Import non completato: 1 file restano nella cartella di lavoro")));
+    EXPECT_THAT(runImport(window), Contains("Import completato"));
     EXPECT_EQ(files::read("ordini/acquisiti/A.TXT"), "un altro");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("a (2).txt", "A.TXT"));
 
     receive("copia.txt", soundLines);
     const QStringList log = runImport(window);
-    EXPECT_EQ(log.count("Ordine cliente (bolletta) 77 02/03/2026 già importato"), 2);
-    EXPECT_EQ(log.count("DDT car già esistente 77 02/03/2026"), 2);
+    EXPECT_EQ(log.count("Ordine cliente (bolletta) 77 02/03/2026 già importato"), 1);
+    EXPECT_EQ(log.count("DDT car già esistente 77 02/03/2026"), 1);
     EXPECT_EQ(counts(), "1|1|1|1");
 
-    receive("b.txt", workOrder("2", "1") + hide("P", "3"));
+    const QString sizes = article("A", "38");
+    receive("b.txt", sizes + workOrder("2", "1") + hide("P", "3"));
     runImport(window);
     EXPECT_EQ(counts(), "2|2|2|2");
 
-    receive("c.txt", workOrder("3", "1") + hide("P", "3"));
+    receive("c.txt", sizes + workOrder("3", "1") + hide("P", "3"));
     runImport(openImport());
     EXPECT_EQ(counts(), "2|2|2|2");
 
     // Sent again with one more, it makes only that one.
-    receive("d.txt", workOrder("1", "2") + workOrder("2", "1") + workOrder("5", "1"));
+    receive("d.txt", sizes + workOrder("1", "2") + workOrder("2", "1") + workOrder("5", "1"));
     EXPECT_THAT(
         runImport(window),
         IsSupersetOf<QString>({"Bolla di lavoro 1 (%1) dell'ordine cliente 77 02/03/2026 già importata",
@@ -467,10 +524,13 @@ TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
     const QString base = "ftp/per noi/";
     installation.write(base + folderOf(31) + "/vecchio.txt");
     installation.folder(base + folderOf(40));
-    installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1());
-    installation.write(base + folderOf(0) + "/preso.txt", "non serve");
+    // Sent an hour ago, and one of them imported then.
+    for (const QString& file :
+         {installation.write(base + folderOf(30) + "/nuovo.txt", QString(header + soundLines).toLatin1()),
+          installation.write(base + folderOf(0) + "/preso.txt", "non serve"),
+          installation.write("ordini/acquisiti/PRESO.TXT", "non serve")})
+        FileServer::sentAgo(file);
     QFile(base + folderOf(0) + "/..\\fuori.txt").open(QFile::WriteOnly);
-    installation.write("ordini/acquisiti/PRESO.TXT");
     const FileServer server(installation.path("ftp"));
     useFtp(server);
     type(window, "EditFTPPercorso", "per noi");
@@ -482,6 +542,46 @@ TEST_F(Import, CleansTheServerAndFetchesOnlyWhatIsNew)
     EXPECT_THAT(TDirectory::GetDirectories(base), ElementsAre(folderOf(30), folderOf(0)));
     EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("nuovo.txt", "PRESO.TXT"));
     EXPECT_EQ(counts(), "1|1|1|1");
+}
+
+// The customer's program is still sending its file to the server when the operator imports, and sends more
+// once the file is imported.
+TEST_F(Import, LeavesOnTheServerAFileThatMayStillBeArrivingAndFetchesWhatItGains)
+{
+    const QString folder = QDate::currentDate().toString(u"yyyyMMdd");
+    const QString remote = "ftp/ordini/" + folder + "/a.txt";
+    const auto send = [&](const QString& lines, int secondsAgo) {
+        FileServer::sentAgo(installation.write(remote, text::toWindows1252(header + lines)),
+                            std::chrono::seconds(secondsAgo));
+    };
+    installation.folder("ftp/ordini/" + folder);
+    const FileServer server(installation.path("ftp"));
+    useFtp(server);
+    type(window, "EditFTPPercorso", "ordini");
+
+    send(soundLines, 0);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains("Il file remoto /ordini/" + folder +
+                               "/a.txt resta sul server: forse lo si sta ancora inviando, e lo prenderà un "
+                               "prossimo import"),
+                      Contains("Totale file acquisiti: 0"),
+                      Contains("Import non completato: 1 file restano sul server FTP"),
+                      Not(Contains("Import completato"))));
+    EXPECT_THAT(TDirectory::GetFiles("ordini/lavoro"), IsEmpty());
+
+    send(soundLines, 120);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains("Totale file acquisiti: 1"), Contains("Import completato")));
+    EXPECT_THAT(runImport(window), AllOf(Not(Contains("RETR a.txt")), Contains("Import completato")));
+    EXPECT_EQ(counts(), "1|1|1|1");
+
+    send(soundLines + workOrder("2", "1") + hide("P", "2", "2"), 90);
+    EXPECT_THAT(runImport(window),
+                AllOf(Contains(HasText("è cresciuto dopo il suo import")),
+                      Contains("Totale bolle lavoro create: 1"), Contains("Import completato")));
+    EXPECT_THAT(runImport(window), AllOf(Not(Contains("RETR a.txt")), Contains("Import completato")));
+    EXPECT_EQ(counts(), "2|2|2|2");
+    EXPECT_THAT(TDirectory::GetFiles("ordini/acquisiti"), ElementsAre("a (2).txt", "a.txt"));
 }
 
 TEST_F(Import, AFailedFetchEndsTheRun)

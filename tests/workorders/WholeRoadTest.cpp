@@ -15,6 +15,7 @@ TEST_F(WholeRoad, FromTheCustomersServerToTheReturnOfTheLeftovers)
     const FileServer server(installation.folder("ftp"));
     const QString today = installation.folder("ftp/" + QDate::currentDate().toString(u"yyyyMMdd"));
     ASSERT_TRUE(TFile::Move("ordini/lavoro/ordine-4711.txt", today + "ordine-4711.txt"));
+    FileServer::sentAgo(today + "ordine-4711.txt");
     const auto hidesInStock = [this] {
         return rows("select CODICE, QUANTITAPRESENTE from PROGMAG where ESTENSIONE is null order by CODICE");
     };

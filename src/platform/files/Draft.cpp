@@ -27,19 +27,48 @@ bool takeName(const QString& file, const QString& target)
     return std::rename(from, to) == 0;
 }
 
+bool cannotDoThere(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
 /// Fails with EEXIST when the name is taken, however close two writers come. Where the folder cannot rename
-/// without replacing, a second link does the same, and the hidden name goes after it.
+/// without replacing, a second link does the same, and the hidden name goes after it. Where it has no links
+/// either (FAT and exFAT disks, many network shares), the name is taken by an exclusive create of an empty
+/// file, which the draft then replaces: for that moment the name shows an empty file.
 bool takeFreeName(const QString& file, const QString& target)
 {
     const QByteArray from = QFile::encodeName(file), to = QFile::encodeName(target);
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    if (!cannotDoThere(errno))
         return false;
-    if (::link(from, to) != 0)
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    if (!cannotDoThere(errno))
         return false;
-    ::unlink(from);
-    return true;
+    const int claim = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claim < 0)
+        return false;
+    ::close(claim);
+    if (std::rename(from, to) == 0)
+        return true;
+    const int failure = errno;
+    ::unlink(to);
+    errno = failure;
+    return false;
+}
+
+bool stamp(const QString& file, const QDateTime& modified)
+{
+    // Both times, since a FAT disk through FUSE ignores the one without the other.
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    const qint64 milliseconds = modified.toMSecsSinceEpoch();
+    times[1] = {.tv_sec = milliseconds / 1000, .tv_nsec = milliseconds % 1000 * 1'000'000};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(file), times, 0) == 0;
 }
 
 /// The process's number keeps apart two processes that a fork has left with one random sequence.
@@ -82,6 +111,9 @@ bool Draft::publish(const QDateTime& modified)
     exists_ = existing_ == Existing::Replace ? !takeName(file_.fileName(), target_)
                                              : !takeFreeName(file_.fileName(), target_);
     nameTaken_ = exists_ && errno == EEXIST;
+    // Some file systems (a FAT disk through FUSE) stamp a file with the time of its close or of its rename.
+    if (!exists_ && modified.isValid() && QFileInfo(target_).lastModified() != modified)
+        stamp(target_, modified);
     return !exists_;
 }
 

@@ -240,10 +240,10 @@ QByteArray read(const QString& path)
     return content;
 }
 
-void writeAtomically(const QString& path, const QByteArray& content)
+void writeAtomically(const QString& path, const QByteArray& content, const QDateTime& modified)
 {
     Draft draft(resolve(path));
-    if (!draft.write(content) || !draft.publish())
+    if (!draft.write(content) || !draft.publish(modified))
         failWriting(path);
 }
 

@@ -52,8 +52,9 @@ namespace files {
 
 // These throw, with the path and the system's reason.
 QByteArray read(const QString& path);
-/// The file appears whole or not at all. A link at that path is replaced, not followed.
-void writeAtomically(const QString& path, const QByteArray& content);
+/// The file appears whole or not at all. A link at that path is replaced, not followed. A valid time becomes
+/// the file's modification time.
+void writeAtomically(const QString& path, const QByteArray& content, const QDateTime& modified = {});
 /// As `writeAtomically`, but a file that has the name stays as it is: then the result is false. A valid
 /// time becomes the file's modification time.
 [[nodiscard]] bool writeNew(const QString& path, const QByteArray& content, const QDateTime& modified = {});

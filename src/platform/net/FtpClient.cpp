@@ -155,6 +155,18 @@ QByteArray FtpClient::download(const QString& name)
     return curl_->perform();
 }
 
+RemoteFile FtpClient::describe(const QString& name)
+{
+    newRequest(folder_, safeName(name));
+    curl_->set(CURLOPT_NOBODY, 1L);
+    curl_->set(CURLOPT_FILETIME, 1L);
+    curl_->perform();
+    curl_off_t size = -1, modified = -1;
+    curl_easy_getinfo(curl_->handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    curl_easy_getinfo(curl_->handle(), CURLINFO_FILETIME_T, &modified);
+    return {.size = size, .modified = modified >= 0 ? QDateTime::fromSecsSinceEpoch(modified) : QDateTime()};
+}
+
 void FtpClient::upload(const QString& name, const QByteArray& content)
 {
     newRequest(folder_, safeName(name));

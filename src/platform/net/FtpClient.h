@@ -2,6 +2,7 @@
 
 #include "platform/net/TransferError.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <chrono>
@@ -17,6 +18,14 @@ struct FtpAccount {
     QString user;
     QString password;
     bool passive = false;
+};
+
+/// What a server tells of one of its files.
+struct RemoteFile {
+    qint64 size = -1;   ///< -1 where the server does not tell
+    QDateTime modified; ///< Not valid where the server does not tell.
+
+    bool operator==(const RemoteFile&) const = default;
 };
 
 /// Zero leaves the usual limit of a minute.
@@ -50,6 +59,7 @@ public:
 
     // A name that is not `isSafeRemoteName` is refused.
     QByteArray download(const QString& name);
+    RemoteFile describe(const QString& name);
     void upload(const QString& name, const QByteArray& content);
     void removeFile(const QString& name);
     void reserve(qint64 bytes) { command("ALLO", QString::number(bytes)); }

@@ -173,6 +173,20 @@ void TWyxWebForm::ScaricaFile(const QString& NomeRemoto, const QString& Cartella
     });
 }
 
+QByteArray TWyxWebForm::download(const QString& name)
+{
+    QByteArray content;
+    run("Download", [&](FtpClient& ftp) { content = ftp.download(name); });
+    return content;
+}
+
+net::RemoteFile TWyxWebForm::describe(const QString& name)
+{
+    net::RemoteFile described;
+    run("Describe", [&](FtpClient& ftp) { described = ftp.describe(name); });
+    return described;
+}
+
 void TWyxWebForm::EseguiPhp(const QString& Indirizzo)
 {
     if (Modo == Mode::Watched) {

@@ -47,6 +47,10 @@ public:
     void InviaFiles(const QString& CartellaLocale, const QString& Maschera, Log memo);
     /// The local file appears whole, in place of one of that name, or not at all.
     void ScaricaFile(const QString& NomeRemoto, const QString& CartellaLocale);
+    /// A file of the current folder, as the server has it now.
+    QByteArray download(const QString& name);
+    /// What the server tells of a file of the current folder.
+    net::RemoteFile describe(const QString& name);
 
     /// The address is a host and a path, without a scheme. `Watched` sends its requests to `HostHTTP`.
     void EseguiPhp(const QString& Indirizzo);

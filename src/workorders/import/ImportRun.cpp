@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
 #include "workorders/StockCompanion.h"
+#include "workorders/import/AcquiredFolder.h"
 #include "workorders/import/FtpFetch.h"
 #include "workorders/import/ImportClaim.h"
 
@@ -76,7 +77,16 @@ std::vector<int> notesWithoutStock(db::Transaction& transaction, const ImportSet
 struct ImportRun::ReadFile {
     WorkOrderFile file;
     QByteArray received;
-    QByteArray normalised; ///< What the file becomes, in the encoding it came in.
+    QByteArray normalised;         ///< What the file becomes, in the encoding it came in.
+    ArticleRecord previousArticle; ///< In force at its top.
+};
+
+struct ImportRun::Filed {
+    /// An acquired copy that holds all of the file: it was imported and filed before.
+    QString whole;
+    /// Of a file that has grown since an earlier import filed what it held then: how many records it had.
+    std::optional<std::size_t> recordsIn;
+    QString part; ///< That earlier import's copy.
 };
 
 ImportRun::ImportRun(RecordImport::Context context, Progress progress, int patienceMs)
@@ -87,15 +97,22 @@ ImportRun::ImportRun(RecordImport::Context context, Progress progress, int patie
 void ImportRun::run(Labels labels)
 {
     context_.log("Inizio import");
-    if (context_.settings.usesFtp && !fetchWorkOrderFiles(context_.settings, context_.log))
-        return;
+    int leftOnServer = 0;
+    if (context_.settings.usesFtp) {
+        const std::optional<int> fetched = fetchWorkOrderFiles(context_.settings, context_.log);
+        if (!fetched)
+            return;
+        leftOnServer = *fetched;
+    }
     importFolder();
     if (labels == Labels::Print)
         printLabels();
     if (filesLeft_ > 0)
         context_.log(
             text::format("Import non completato: %d file restano nella cartella di lavoro", filesLeft_));
-    else
+    if (leftOnServer > 0)
+        context_.log(text::format("Import non completato: %d file restano sul server FTP", leftOnServer));
+    if (filesLeft_ == 0 && leftOnServer == 0)
         context_.log("Import completato");
 }
 
@@ -134,7 +151,10 @@ void ImportRun::ImportaFile(const QString& path)
         // While this one waited, another workstation may have filed the file and a new one of that name come.
         if (const std::optional<QString> change = changeOf(path, read->received))
             return leave(path, *change);
-        const Written written = writeRecords(path, *read);
+        const Filed filed = filedBefore(path, *read);
+        if (!filed.whole.isEmpty())
+            return dropFiled(path, filed.whole);
+        const Written written = writeRecords(path, *read, filed);
         if (written.change)
             return leave(path, *written.change);
         stockFailures = loadStock(written.notes);
@@ -160,6 +180,7 @@ std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& pa
     try {
         const ReceivedText received = decodeWorkOrderFile(read.received);
         const QString normalised = NormalizzaFile(received.text);
+        read.previousArticle = lastArticle_;
         read.file = readWorkOrderFile(normalised, lastArticle_);
         read.normalised = writtenBack(read.received, normalised, received.isUtf8);
         checkUnits(read.file, context_.session->IBTransaction1);
@@ -169,7 +190,39 @@ std::optional<ImportRun::ReadFile> ImportRun::readAndNormalise(const QString& pa
     return read;
 }
 
-ImportRun::Written ImportRun::writeRecords(const QString& path, const ReadFile& read)
+ImportRun::Filed ImportRun::filedBefore(const QString& path, const ReadFile& read) const
+{
+    const QString& acquired = context_.settings.acquiredFolder;
+    if (acquired.isEmpty() || !TDirectory::Exists(acquired))
+        return {};
+    Filed filed;
+    qsizetype longest = -1;
+    for (const files::Entry& copy : acquisitions::copiesOf(files::list(acquired), files::nameOf(path))) {
+        if (copy.size > read.normalised.size() || copy.size <= longest)
+            continue;
+        const QByteArray content = files::read(copy.path);
+        if (content == read.normalised)
+            return {.whole = copy.path};
+        // A file grows by whole lines; one that the customer has rewritten otherwise is a file of its own.
+        if (content.isEmpty() || !content.endsWith('\n') || !read.normalised.startsWith(content))
+            continue;
+        longest = content.size();
+        // Its lines are the first of the file, and so its records.
+        filed.recordsIn =
+            readWorkOrderFile(decodeWorkOrderFile(content).text, read.previousArticle).records.size();
+        filed.part = copy.path;
+    }
+    return filed;
+}
+
+void ImportRun::dropFiled(const QString& path, const QString& copy)
+{
+    context_.log(text::format("Il file %s è già stato importato così com'è, ed è in %s", path, copy));
+    if (!TFile::Delete(path))
+        cannotFile(text::format("Impossibile togliere il file %s dalla cartella di lavoro", path));
+}
+
+ImportRun::Written ImportRun::writeRecords(const QString& path, const ReadFile& read, const Filed& filed)
 {
     db::Transaction& transaction = context_.session->IBTransaction1;
     // The checks for duplicates must see all that another workstation committed before the claim.
@@ -180,38 +233,63 @@ ImportRun::Written ImportRun::writeRecords(const QString& path, const ReadFile& 
         transaction.rollback();
         context_.history = history;
     });
+    // Whoever ended this workstation's connection may be importing the file at this moment, and another
+    // workstation may have filed it already.
+    const auto notImported = [&](const Error& error) {
+        const char* where =
+            TFile::Exists(path)
+                ? "il prossimo import, di questa o di un'altra postazione, lo prenderà se "
+                  "nessuna lo ha già preso"
+                : "il file non è più nella cartella di lavoro: lo ha preso un'altra postazione";
+        return Error(text::format(
+            "Il file \"%s\" non è stato importato da questa postazione, che non ne ha scritto nulla: %s.\r%s",
+            path, where, messageOf(error)));
+    };
+    std::vector<int> notes;
+    std::optional<RecordImport> records;
     try {
-        std::vector<int> notes;
         if (hasOrder(read.file))
             notes = notesWithoutStock(transaction, context_.settings, read.file.order);
-        RecordImport records(context_, read.file.order,
-                             context_.history.noteFile(files::nameOf(path), read.normalised));
-        int done = 0;
+        const bool isNewFile = context_.history.noteFile(files::nameOf(path), read.normalised);
+        records.emplace(context_, read.file.order, isNewFile,
+                        filed.recordsIn ? RecordImport::Continues::Order : RecordImport::Continues::No);
+        if (filed.recordsIn)
+            context_.log(text::format(
+                "Il file %s è cresciuto dopo il suo import, che ne è in %s: si importa quello che ha di nuovo",
+                path, filed.part));
+        std::size_t done = 0;
         for (const WorkOrderFile::Record& record : read.file.records) {
-            records.write(record);
-            progress_(++done, static_cast<int>(read.file.records.size()));
+            // The earlier import's note has the hides that the file had then; a work order tells for itself.
+            if (done >= filed.recordsIn.value_or(0) || !std::holds_alternative<HideRecord>(record))
+                records->write(record);
+            progress_(static_cast<int>(++done), static_cast<int>(read.file.records.size()));
         }
         // What is committed is the file as it stands now: the customer's program may still be writing it.
         if (std::optional<QString> change = changeOf(path, read.received))
             return {.change = std::move(change)};
-        transaction.commit();
-        undo.dismiss();
-
-        ++filesRead_;
-        workOrdersCreated_ += records.workOrdersCreated();
-        serials_ += records.serials();
-        if (records.noteId())
-            notes.push_back(*records.noteId());
-        return {.notes = std::move(notes)};
     } catch (const Error& error) {
-        // A workstation set aside as dead finds, when it wakes, that another has imported and filed it since.
-        const char* where =
-            TFile::Exists(path)
-                ? "e il file resta nella cartella di lavoro"
-                : "e il file non è più nella cartella di lavoro: lo ha preso un'altra postazione";
-        throw Error(text::format("Il file \"%s\" non è stato importato: nulla è stato scritto, %s.\r%s", path,
-                                 where, messageOf(error)));
+        throw notImported(error);
     }
+    try {
+        transaction.commit();
+    } catch (const Error& error) {
+        const auto* refusal = dynamic_cast<const db::DatabaseError*>(&error);
+        if (refusal && !refusal->isServerLost())
+            throw notImported(error);
+        // The server may have committed, and its answer been lost on the way.
+        throw Error(text::format(
+            "Non si sa se il file \"%s\" sia stato importato: la risposta del server del database alla "
+            "conferma non è arrivata, e il file può essere stato salvato. Il prossimo import lo verifica, e "
+            "scrive solo quello che non c'è.\r%s",
+            path, messageOf(error)));
+    }
+    undo.dismiss();
+    ++filesRead_;
+    workOrdersCreated_ += records->workOrdersCreated();
+    serials_ += records->serials();
+    if (records->noteId())
+        notes.push_back(*records->noteId());
+    return {.notes = std::move(notes)};
 }
 
 QStringList ImportRun::loadStock(const std::vector<int>& notes)
@@ -228,9 +306,8 @@ void ImportRun::file(const QString& path, const ReadFile& read)
 {
     // Too late to undo: what it has gained since the commit is not imported, and it is never overwritten.
     const auto leaveChanged = [&] {
-        leave(path,
-              "è cambiato subito dopo il suo import, e resta com'è ora: di quello che ha di nuovo non è "
-              "stato importato nulla");
+        leave(path, "è cambiato subito dopo il suo import, e resta com'è ora: il prossimo import ne prenderà "
+                    "quello che ha di nuovo");
     };
     if (!TFile::Exists(path))
         return; // somebody has taken it away since its commit
@@ -243,20 +320,30 @@ void ImportRun::file(const QString& path, const ReadFile& read)
         return;
     }
     // The acquired folder gets the file as it was imported, and the work folder loses it only if it still is
-    // that file: a newer one of the name is never overwritten.
-    const QString target = files::join(acquired, files::nameOf(path));
-    const QString taken = text::format("Impossibile spostare il file %s: esiste già %s", path, target);
-    if (TFile::Exists(target))
-        return cannotFile(taken);
+    // that file. A file of the name that is there already stays, and this one goes beside it.
+    constexpr int mostCopies = 999;
+    const QString name = files::nameOf(path);
+    QString target, tried;
     try {
         const QDateTime modified =
             read.normalised == read.received ? QFileInfo(files::resolve(path)).lastModified() : QDateTime();
-        if (!files::writeNew(target, read.normalised, modified))
-            return cannotFile(taken);
+        for (int copy = 1; target.isEmpty(); ++copy) {
+            if (copy > mostCopies)
+                return cannotFile(
+                    text::format("Impossibile spostare il file %s: la cartella %s ha già %d file "
+                                 "con il suo nome",
+                                 path, acquired, mostCopies));
+            tried = files::join(acquired, acquisitions::copyName(name, copy));
+            if (!TFile::Exists(tried) && files::writeNew(tried, read.normalised, modified))
+                target = tried;
+        }
     } catch (const Error& error) {
         return cannotFile(
-            text::format("Impossibile spostare il file %s in %s: %s", path, target, messageOf(error)));
+            text::format("Impossibile spostare il file %s in %s: %s", path, tried, messageOf(error)));
     }
+    if (files::nameOf(target) != name)
+        context_.log(
+            text::format("Il file %s è in %s, poiché il suo nome era già tra gli acquisiti", path, target));
     // The acquired folder keeps what was imported, and so the name stays taken.
     if (changeOf(path, read.received))
         return leaveChanged();

@@ -12,7 +12,10 @@ namespace torvi {
 /// that the customer's program is still writing, or that a new file of its name has replaced, is undone and
 /// left for the next run, and a file in the work folder is never overwritten. A failure of the database ends
 /// the run, leaving the file in the work folder as it was; a failed stock load leaves it there too, and the
-/// next run loads that stock.
+/// next run loads that stock. A commit whose answer is lost may have been saved: the next run finds out.
+///
+/// The acquired folder is the record of what was imported. A file whose name is there already goes beside
+/// it under a free name; one that has grown since an earlier import filed it brings only what it gained.
 class ImportRun {
 public:
     using Progress = std::function<void(int done, int total)>;
@@ -29,6 +32,7 @@ public:
 
 private:
     struct ReadFile;
+    struct Filed;
     struct Written {
         /// The incoming notes whose stock is still to be loaded: this file's, and those of its order that an
         /// earlier run committed but could not load.
@@ -41,7 +45,11 @@ private:
     /// A malformed file throws before anything is written, and is left as it was.
     void ImportaFile(const QString& path);
     std::optional<ReadFile> readAndNormalise(const QString& path);
-    Written writeRecords(const QString& path, const ReadFile& read);
+    /// What earlier imports of the file's name have filed of it.
+    Filed filedBefore(const QString& path, const ReadFile& read) const;
+    /// A file that an earlier import filed whole, and that came back as it was.
+    void dropFiled(const QString& path, const QString& copy);
+    Written writeRecords(const QString& path, const ReadFile& read, const Filed& filed);
     /// What the operator is to be told of each note that could not be loaded.
     QStringList loadStock(const std::vector<int>& notes);
     void file(const QString& path, const ReadFile& read);

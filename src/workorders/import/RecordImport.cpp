@@ -57,10 +57,12 @@ void fill(db::Params& params, std::initializer_list<db::Value> values)
 
 } // namespace
 
-RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile)
+RecordImport::RecordImport(Context context, CustomerOrder order, bool isNewFile, Continues continues)
     : context_(std::move(context)), transaction_(context_.session->IBTransaction1), order_(std::move(order)),
-      mayCreateWorkOrders_(isNewFile && context_.history.withWorkOrders.contains(order_)),
-      mayCreateNote_(isNewFile && context_.history.withIncomingNote.contains(order_)),
+      mayCreateWorkOrders_(continues == Continues::Order ||
+                           (isNewFile && context_.history.withWorkOrders.contains(order_))),
+      mayCreateNote_(continues == Continues::Order ||
+                     (isNewFile && context_.history.withIncomingNote.contains(order_))),
       fileValues_{{"orderNumber", order_.number},
                   {"orderDate", order_.date},
                   {"today", today_},

@@ -24,7 +24,10 @@ public:
         Log log;
     };
 
-    RecordImport(Context context, CustomerOrder order, bool isNewFile);
+    /// Whether the file may add work orders and hides to an order that is in the database already.
+    enum class Continues { No, Order };
+
+    RecordImport(Context context, CustomerOrder order, bool isNewFile, Continues continues = Continues::No);
 
     void write(const WorkOrderFile::Record& record);
 
