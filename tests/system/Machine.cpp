@@ -1,8 +1,8 @@
 #include "Machine.h"
 
 #include "platform/text/Format.h"
-
-#include <QProcess>
+#include "support/FirebirdServer.h"
+#include "support/Installation.h"
 
 #include <unistd.h>
 
@@ -33,6 +33,10 @@ Machine::Machine() : name_(text::format("torvi%d", ::getpid()))
 
 Machine::~Machine()
 {
+    if (slowLink_) {
+        slowLink_->closeWriteChannel();
+        slowLink_->waitForFinished();
+    }
     // The pair of interfaces goes with the namespace.
     ip({"netns", "delete", name_});
 }
@@ -40,6 +44,45 @@ Machine::~Machine()
 void Machine::pullCable()
 {
     ip({"-n", name_, "link", "set", name_ + "m", "down"});
+}
+
+void Machine::plugCable()
+{
+    ip({"-n", name_, "link", "set", name_ + "m", "up"});
+}
+
+bool Machine::slowDown(quint16 port, int delayMs)
+{
+    // The forwarder listens beside the port, and the machine's connections to the port are turned to it.
+    const quint16 forwarder = freePort();
+    slowLink_ = std::make_unique<QProcess>();
+    slowLink_->start("/usr/bin/python3",
+                     {Installation::source("tests/support/slow_link.py"), address_,
+                      QString::number(forwarder), address_, QString::number(port), QString::number(delayMs)});
+    if (!slowLink_->waitForReadyRead(10'000) || !slowLink_->readLine().startsWith("ready")) {
+        failure_ =
+            "the slow link did not start: " + QString::fromLocal8Bit(slowLink_->readAllStandardError());
+        return false;
+    }
+    QProcess nft;
+    nft.setProcessChannelMode(QProcess::MergedChannels);
+    nft.start("ip", {"netns", "exec", name_, "nft", "-f", "-"});
+    nft.write(text::format("table ip slow {\n chain output {\n  type nat hook output priority -100;\n"
+                           "  ip daddr %s tcp dport %d dnat to %s:%d\n }\n}\n",
+                           address_, port, address_, forwarder)
+                  .toUtf8());
+    nft.closeWriteChannel();
+    if (!nft.waitForFinished() || nft.exitCode() != 0) {
+        failure_ = "nft: " + QString::fromLocal8Bit(nft.readAll()).trimmed();
+        return false;
+    }
+    return true;
+}
+
+void Machine::setDelay(int delayMs)
+{
+    slowLink_->write(QByteArray::number(delayMs) + '\n');
+    slowLink_->waitForBytesWritten();
 }
 
 QString Machine::ip(const QStringList& arguments)

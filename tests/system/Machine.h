@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
+
+#include <memory>
 
 namespace torvi::test {
 
@@ -20,12 +23,19 @@ public:
     /// This side's address, which the machine reaches.
     const QString& address() const { return address_; }
     void pullCable();
+    void plugCable();
+    /// From now on the machine reaches the port of this side's address through a link that delays each way by
+    /// this much. False, with the failure, when it cannot.
+    [[nodiscard]] bool slowDown(quint16 port, int delayMs);
+    /// Of the link that `slowDown` made, for what is sent from now on.
+    void setDelay(int delayMs);
 
 private:
     /// Runs `ip`; returns its complaint, or nothing.
     static QString ip(const QStringList& arguments);
 
     QString name_, address_, failure_;
+    std::unique_ptr<QProcess> slowLink_;
 };
 
 } // namespace torvi::test

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 
 namespace torvi::db::client {
 namespace {
+
+constexpr char endedByServer[] =
+    "Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato annullato.";
 
 constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err};
 
@@ -144,9 +148,7 @@ void Status::check(const QString& sql) const
     else if (cause == DatabaseError::Cause::ServerLost)
         message.prepend("Il server del database non è raggiungibile.\n");
     else if (vector_[1] == isc_att_shutdown)
-        message.prepend(
-            "Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato "
-            "annullato.\n");
+        message.prepend(endedByServer + QString(u'\n'));
     throw DatabaseError(message, cause, sql, concurrentTransactionOf(vector_));
 }
 
@@ -158,8 +160,39 @@ void Attachment::detach()
             isc_rollback_transaction(status, transaction);
         *transaction = 0;
     }
-    isc_detach_database(status, &handle);
+    // A severer may still cut the detach short while it waits for the server.
+    isc_db_handle detached = handle;
+    isc_detach_database(status, &detached);
+    const std::scoped_lock lock(handleMutex);
     handle = 0;
+}
+
+void Attachment::sever()
+{
+    const std::scoped_lock lock(handleMutex);
+    if (!handle)
+        return;
+    isSevered = true;
+    isc_db_handle severed = handle;
+    fb_cancel_operation(Status(), &severed, fb_cancel_abort);
+    // The client library's cancel leaves a call that polls a link that has gone waiting: the socket's own
+    // end wakes it. The library keeps the socket open until the detach, so the number is still its own.
+    struct stat status {};
+    if (socket && ::fstat(socket->first, &status) == 0 && status.st_ino == socket->second)
+        ::shutdown(socket->first, SHUT_RDWR);
+}
+
+void Attachment::checkNotSevered() const
+{
+    // Another workstation ended this connection on the server, which this end has been told.
+    if (isSevered)
+        throw DatabaseError(endedByServer, DatabaseError::Cause::Other, {});
+}
+
+bool Attachment::hasEnded()
+{
+    const std::scoped_lock lock(handleMutex);
+    return !handle || isSevered;
 }
 
 Snapshot::Snapshot(std::shared_ptr<Attachment> on, const QByteArray& parameters) : attachment(std::move(on))

@@ -4,8 +4,16 @@
 #include "platform/files/Paths.h"
 #include "platform/firebird/Client.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <mutex>
+#include <set>
 
 namespace torvi::db {
 namespace {
@@ -65,18 +73,70 @@ QByteArray nativeName(const QString& name)
     return database.toUtf8();
 }
 
+/// "server/port:path" names its port; "server:path" the server's usual one.
+quint16 portOf(const QString& database)
+{
+    const QString server = overTcp(database).section(u':', 0, 0);
+    return server.contains(u'/') ? server.section(u'/', 1).toUShort() : 3050;
+}
+
+using Socket = std::pair<int, quint64>; ///< a number and its inode
+
+/// The sockets of the process that are connected to the port, on any address.
+std::set<Socket> socketsTo(quint16 port)
+{
+    std::set<Socket> sockets;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        const int number = name.toInt();
+        struct stat status {};
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (::fstat(number, &status) != 0 || !S_ISSOCK(status.st_mode) ||
+            ::getpeername(number, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+            continue;
+        const in_port_t peerPort =
+            peer.ss_family == AF_INET    ? reinterpret_cast<const sockaddr_in&>(peer).sin_port
+            : peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(peer).sin6_port
+                                         : 0;
+        if (ntohs(peerPort) == port)
+            sockets.emplace(number, status.st_ino);
+    }
+    return sockets;
+}
+
+/// Attaches, and learns the socket of a connection through a server: the one that the attach opened.
+/// Attaches are taken one at a time for that.
+void attach(const ConnectionSettings& settings, client::Attachment& attachment)
+{
+    const ParameterBlock parameters(settings);
+    client::Status status;
+    if (!isServedName(overTcp(settings.database))) {
+        isc_attach_database(status, 0, nativeName(settings.database), &attachment.handle, parameters.size(),
+                            parameters.data());
+        status.check();
+        return;
+    }
+    static std::mutex attaching;
+    const std::scoped_lock lock(attaching);
+    const quint16 port = portOf(settings.database);
+    const std::set<Socket> before = socketsTo(port);
+    isc_attach_database(status, 0, nativeName(settings.database), &attachment.handle, parameters.size(),
+                        parameters.data());
+    status.check();
+    std::vector<Socket> opened;
+    std::ranges::set_difference(socketsTo(port), before, std::back_inserter(opened));
+    if (opened.size() == 1)
+        attachment.socket = opened.front();
+}
+
 } // namespace
 
 void Connection::open(const ConnectionSettings& settings)
 {
     close();
     client::prepare();
-    const ParameterBlock parameters(settings);
     auto attachment = std::make_shared<client::Attachment>();
-    client::Status status;
-    isc_attach_database(status, 0, nativeName(settings.database), &attachment->handle, parameters.size(),
-                        parameters.data());
-    status.check();
+    attach(settings, *attachment);
     settings_ = settings;
     attachment_ = std::move(attachment);
 }
@@ -120,14 +180,23 @@ qint64 Connection::id() const
     return attachment_->id;
 }
 
-std::function<void()> Connection::severer() const
+ConnectionWatch Connection::watch() const
 {
-    return [attachment = std::weak_ptr(attachment_)] {
-        if (const std::shared_ptr<client::Attachment> held = attachment.lock()) {
-            isc_db_handle handle = held->handle;
-            fb_cancel_operation(client::Status(), &handle, fb_cancel_abort);
-        }
-    };
+    ConnectionWatch watch;
+    watch.attachment_ = attachment_;
+    return watch;
+}
+
+void ConnectionWatch::sever() const
+{
+    if (const std::shared_ptr<client::Attachment> held = attachment_.lock())
+        held->sever();
+}
+
+bool ConnectionWatch::hasEnded() const
+{
+    const std::shared_ptr<client::Attachment> held = attachment_.lock();
+    return !held || held->hasEnded();
 }
 
 void Connection::close()
