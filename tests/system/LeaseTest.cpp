@@ -84,21 +84,27 @@ protected:
                          table, event, condition, silence.serverPort()));
     }
 
-    /// Claims the remnant station's series of notes as a numbering workstation does, again and again until
-    /// the deadline; true once it has it, and then gives it back.
-    bool claimsUnloadNotes(QDeadlineTimer deadline)
+    /// Claims the series as a numbering workstation does, on the connection, again and again until the
+    /// deadline; true once it has it, and then gives it back.
+    static bool claims(db::Connection& connection, const QString& series, QDeadlineTimer deadline)
     {
-        db::Transaction transaction(otherWorkstation(), db::mask::noWait);
-        ClaimLease lease(otherWorkstation());
+        db::Transaction transaction(connection, db::mask::noWait);
+        ClaimLease lease(connection);
         while (!deadline.hasExpired()) {
-            if (tryClaimKey(transaction, numbering, unloadNotes, [&](const db::DatabaseError& conflict) {
-                    lease.onConflict(conflict, {numbering.table, unloadNotes});
+            if (tryClaimKey(transaction, numbering, series, [&](const db::DatabaseError& conflict) {
+                    lease.onConflict(conflict, {numbering.table, series});
                 }))
                 return true;
             transaction.rollback();
             QThread::msleep(100);
         }
         return false;
+    }
+
+    /// The remnant station's series of notes.
+    bool claimsUnloadNotes(QDeadlineTimer deadline)
+    {
+        return claims(otherWorkstation(), unloadNotes, deadline);
     }
 
     /// The unload notes that hold the hide.
@@ -163,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(, LiveLink,
                          testing::Values(Link{"RoundTripOf3s", 1'500, 0}, Link{"GoneFor20s", 0, 20'000}),
                          [](const auto& link) { return std::string(link.param.name); });
 
-TEST_F(Leases, ADeadStationIsEndedWithinAMinuteAndTheFencedOneSaysSoAtOnceAndGoesOn)
+TEST_F(Leases, ADeadStationIsEndedOnlyForWhatItHoldsAndOnceFencedSaysSoAtOnce)
 {
     if (!makeMachine())
         GTEST_SKIP() << "No machine on a link of its own here: " << machine->failure().toStdString();
@@ -183,10 +189,27 @@ TEST_F(Leases, ADeadStationIsEndedWithinAMinuteAndTheFencedOneSaysSoAtOnceAndGoe
     // The server ends its note, and its answer goes nowhere.
     silence.close();
     delete silence.nextPendingConnection();
+
+    // A waiter for another series, which a live workstation holds, ends nobody else.
+    {
+        db::Transaction holding(otherWorkstation());
+        ASSERT_TRUE(tryClaimKey(holding, numbering, "DDT|RESOPEL"));
+        db::Connection waiting(otherWorkstation().settings());
+        EXPECT_FALSE(claims(waiting, "DDT|RESOPEL", QDeadlineTimer(45'000)));
+    }
+    EXPECT_THAT(
+        errorOf([&] {
+            db::Transaction(otherWorkstation()).execute("insert into NUMBERING_CLAIMS values ('DDT|SCAPEL')");
+        }),
+        HasText("PRIMARY or UNIQUE KEY"));
+
+    QElapsedTimer sinceLook;
+    sinceLook.start();
     ASSERT_TRUE(claimsUnloadNotes(QDeadlineTimer(90'000)));
-    std::cout << "The dead station's claim was taken over " << sinceCable.elapsed() / 1000.0
+    std::cout << "The dead station's claim was taken over " << sinceLook.elapsed() / 1000.0
+              << " s after a waiter first looked, " << sinceCable.elapsed() / 1000.0
               << " s after its cable was pulled" << std::endl;
-    EXPECT_LT(sinceCable.elapsed(), 60'000);
+    EXPECT_LT(sinceLook.elapsed(), 60'000);
 
     // It comes back on a slow link, to find its connections ended.
     machine->setDelay(1'500);
