@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sys/socket.h>
@@ -177,8 +178,9 @@ void Attachment::sever()
     fb_cancel_operation(Status(), &severed, fb_cancel_abort);
     // The client library's cancel leaves a call that polls a link that has gone waiting: the socket's own
     // end wakes it. The library keeps the socket open until the detach, so the number is still its own.
-    struct stat status {};
-    if (socket && ::fstat(socket->first, &status) == 0 && status.st_ino == socket->second)
+    if (socket && QFileInfo(QString("/proc/self/fd/%1").arg(socket->first))
+                      .symLinkTarget()
+                      .endsWith(QString("socket:[%1]").arg(socket->second)))
         ::shutdown(socket->first, SHUT_RDWR);
 }
 

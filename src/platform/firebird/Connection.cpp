@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-
 #include <mutex>
 #include <set>
 
@@ -82,24 +78,39 @@ quint16 portOf(const QString& database)
 
 using Socket = std::pair<int, quint64>; ///< a number and its inode
 
-/// The sockets of the process that are connected to the port, on any address.
+/// The inodes of the machine's TCP sockets that are connected to the port, as the kernel lists them.
+std::set<quint64> connectedTo(quint16 port)
+{
+    std::set<quint64> inodes;
+    for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+        QFile file(table);
+        if (!file.open(QFile::ReadOnly))
+            continue;
+        file.readLine(); // the heading
+        // "sl local_address rem_address st ... uid timeout inode", the addresses as hexadecimal
+        // "ADDRESS:PORT".
+        for (QByteArray line; !(line = file.readLine()).isEmpty();) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 9 && fields[2].split(':').value(1).toUShort(nullptr, 16) == port)
+                inodes.insert(fields[9].toULongLong());
+        }
+    }
+    return inodes;
+}
+
+/// The sockets of the process that are connected to the port, read from the names of its files alone, so
+/// that no other thread's file is touched.
 std::set<Socket> socketsTo(quint16 port)
 {
+    const std::set<quint64> connected = connectedTo(port);
     std::set<Socket> sockets;
-    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
-        const int number = name.toInt();
-        struct stat status {};
-        sockaddr_storage peer{};
-        socklen_t length = sizeof peer;
-        if (::fstat(number, &status) != 0 || !S_ISSOCK(status.st_mode) ||
-            ::getpeername(number, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+    for (const QFileInfo& file : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System)) {
+        const QString target = file.symLinkTarget().section(u'/', -1);
+        if (!target.startsWith(u"socket:["))
             continue;
-        const in_port_t peerPort =
-            peer.ss_family == AF_INET    ? reinterpret_cast<const sockaddr_in&>(peer).sin_port
-            : peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(peer).sin6_port
-                                         : 0;
-        if (ntohs(peerPort) == port)
-            sockets.emplace(number, status.st_ino);
+        const quint64 inode = target.sliced(8).chopped(1).toULongLong();
+        if (connected.contains(inode))
+            sockets.emplace(file.fileName().toInt(), inode);
     }
     return sockets;
 }
