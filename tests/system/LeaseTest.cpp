@@ -2,6 +2,7 @@
 #include "SystemTest.h"
 #include "platform/text/Format.h"
 #include "session/locks/KeyClaim.h"
+#include "support/SlowLink.h"
 #include "support/Widgets.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <iostream>
+#include <thread>
 
 namespace torvi::test {
 namespace {
@@ -226,6 +228,36 @@ TEST_F(Leases, ADeadStationIsEndedOnlyForWhatItHoldsAndOnceFencedSaysSoAtOnce)
     EXPECT_THAT(fenced.output().toStdString(), testing::HasSubstr("- W1-2: Scarico pelle completato"));
     EXPECT_EQ(notesOf("W1-1"), 0);
     EXPECT_EQ(notesOf("W1-2"), 1);
+}
+
+// The link takes the call and delivers nothing, and the server's end is never heard of again.
+TEST_F(Leases, ACallThatNoAnswerReachesFailsOnceItsConnectionIsCutAndSoDoesEveryLaterOne)
+{
+    SlowLink link("127.0.0.1", "127.0.0.1", server->port(), 0);
+    ASSERT_TRUE(link.failure().isEmpty()) << link.failure().toStdString();
+    db::Connection connection(
+        {.database = text::format("127.0.0.1/%d:ditta", link.port()), .password = server->password()});
+    db::Transaction transaction(connection, db::mask::readCommittedNoWait);
+    EXPECT_EQ(transaction.scalar("select 1 from RDB$DATABASE").integer(), 1);
+
+    link.setDelay(3'600'000);
+    std::thread cutting([watch = connection.watch()] {
+        QThread::msleep(2'000);
+        watch.sever();
+    });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_THAT(errorOf([&] { transaction.scalar("select count(*) from RDB$RELATIONS"); }),
+                HasText("server del database"));
+    cutting.join();
+    EXPECT_LT(took.elapsed(), 10'000);
+    took.restart();
+    EXPECT_THAT(
+        errorOf([&] { transaction.scalar("select 1 from RDB$DATABASE"); }),
+        HasText("Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato "
+                "annullato."));
+    connection.close();
+    EXPECT_LT(took.elapsed(), 2'000);
 }
 
 // The heartbeat's connection fails its beats for a while (here the waiter's own lock on the first station's

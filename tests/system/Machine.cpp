@@ -1,8 +1,6 @@
 #include "Machine.h"
 
 #include "platform/text/Format.h"
-#include "support/FirebirdServer.h"
-#include "support/Installation.h"
 
 #include <unistd.h>
 
@@ -33,10 +31,7 @@ Machine::Machine() : name_(text::format("torvi%d", ::getpid()))
 
 Machine::~Machine()
 {
-    if (slowLink_) {
-        slowLink_->closeWriteChannel();
-        slowLink_->waitForFinished();
-    }
+    slowLink_.reset();
     // The pair of interfaces goes with the namespace.
     ip({"netns", "delete", name_});
 }
@@ -54,14 +49,9 @@ void Machine::plugCable()
 bool Machine::slowDown(quint16 port, int delayMs)
 {
     // The forwarder listens beside the port, and the machine's connections to the port are turned to it.
-    const quint16 forwarder = freePort();
-    slowLink_ = std::make_unique<QProcess>();
-    slowLink_->start("/usr/bin/python3",
-                     {Installation::source("tests/support/slow_link.py"), address_,
-                      QString::number(forwarder), address_, QString::number(port), QString::number(delayMs)});
-    if (!slowLink_->waitForReadyRead(10'000) || !slowLink_->readLine().startsWith("ready")) {
-        failure_ =
-            "the slow link did not start: " + QString::fromLocal8Bit(slowLink_->readAllStandardError());
+    slowLink_ = std::make_unique<SlowLink>(address_, address_, port, delayMs);
+    if (!slowLink_->failure().isEmpty()) {
+        failure_ = slowLink_->failure();
         return false;
     }
     QProcess nft;
@@ -69,7 +59,7 @@ bool Machine::slowDown(quint16 port, int delayMs)
     nft.start("ip", {"netns", "exec", name_, "nft", "-f", "-"});
     nft.write(text::format("table ip slow {\n chain output {\n  type nat hook output priority -100;\n"
                            "  ip daddr %s tcp dport %d dnat to %s:%d\n }\n}\n",
-                           address_, port, address_, forwarder)
+                           address_, port, address_, slowLink_->port())
                   .toUtf8());
     nft.closeWriteChannel();
     if (!nft.waitForFinished() || nft.exitCode() != 0) {
@@ -81,8 +71,7 @@ bool Machine::slowDown(quint16 port, int delayMs)
 
 void Machine::setDelay(int delayMs)
 {
-    slowLink_->write(QByteArray::number(delayMs) + '\n');
-    slowLink_->waitForBytesWritten();
+    slowLink_->setDelay(delayMs);
 }
 
 QString Machine::ip(const QStringList& arguments)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "support/SlowLink.h"
+
 #include <QString>
 
 #include <memory>
@@ -35,7 +36,7 @@ private:
     static QString ip(const QStringList& arguments);
 
     QString name_, address_, failure_;
-    std::unique_ptr<QProcess> slowLink_;
+    std::unique_ptr<SlowLink> slowLink_;
 };
 
 } // namespace torvi::test

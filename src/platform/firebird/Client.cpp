@@ -5,10 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,12 +174,6 @@ void Attachment::sever()
     isSevered = true;
     isc_db_handle severed = handle;
     fb_cancel_operation(Status(), &severed, fb_cancel_abort);
-    // The client library's cancel leaves a call that polls a link that has gone waiting: the socket's own
-    // end wakes it. The library keeps the socket open until the detach, so the number is still its own.
-    if (socket && QFileInfo(QString("/proc/self/fd/%1").arg(socket->first))
-                      .symLinkTarget()
-                      .endsWith(QString("socket:[%1]").arg(socket->second)))
-        ::shutdown(socket->first, SHUT_RDWR);
 }
 
 void Attachment::checkNotSevered() const

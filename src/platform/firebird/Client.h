@@ -8,7 +8,6 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 
 /// The client library's handles. Internal to this folder.
@@ -42,8 +41,6 @@ struct Attachment {
     qint64 id = 0; ///< The server's number for it, once asked.
     std::atomic<bool> isSevered = false;
     std::mutex handleMutex;
-    /// The socket of a connection through a server, with its inode, for as long as the handle lasts.
-    std::optional<std::pair<int, quint64>> socket;
 };
 
 /// One transaction on the server. Open cursors share it, and it is rolled back with its last holder.

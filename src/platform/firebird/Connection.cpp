@@ -4,12 +4,8 @@
 #include "platform/files/Paths.h"
 #include "platform/firebird/Client.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
-
-#include <mutex>
-#include <set>
 
 namespace torvi::db {
 namespace {
@@ -69,85 +65,18 @@ QByteArray nativeName(const QString& name)
     return database.toUtf8();
 }
 
-/// "server/port:path" names its port; "server:path" the server's usual one.
-quint16 portOf(const QString& database)
-{
-    const QString server = overTcp(database).section(u':', 0, 0);
-    return server.contains(u'/') ? server.section(u'/', 1).toUShort() : 3050;
-}
-
-using Socket = std::pair<int, quint64>; ///< a number and its inode
-
-/// The inodes of the machine's TCP sockets that are connected to the port, as the kernel lists them.
-std::set<quint64> connectedTo(quint16 port)
-{
-    std::set<quint64> inodes;
-    for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
-        QFile file(table);
-        if (!file.open(QFile::ReadOnly))
-            continue;
-        file.readLine(); // the heading
-        // "sl local_address rem_address st ... uid timeout inode", the addresses as hexadecimal
-        // "ADDRESS:PORT".
-        for (QByteArray line; !(line = file.readLine()).isEmpty();) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 9 && fields[2].split(':').value(1).toUShort(nullptr, 16) == port)
-                inodes.insert(fields[9].toULongLong());
-        }
-    }
-    return inodes;
-}
-
-/// The sockets of the process that are connected to the port, read from the names of its files alone, so
-/// that no other thread's file is touched.
-std::set<Socket> socketsTo(quint16 port)
-{
-    const std::set<quint64> connected = connectedTo(port);
-    std::set<Socket> sockets;
-    for (const QFileInfo& file : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System)) {
-        const QString target = file.symLinkTarget().section(u'/', -1);
-        if (!target.startsWith(u"socket:["))
-            continue;
-        const quint64 inode = target.sliced(8).chopped(1).toULongLong();
-        if (connected.contains(inode))
-            sockets.emplace(file.fileName().toInt(), inode);
-    }
-    return sockets;
-}
-
-/// Attaches, and learns the socket of a connection through a server: the one that the attach opened.
-/// Attaches are taken one at a time for that.
-void attach(const ConnectionSettings& settings, client::Attachment& attachment)
-{
-    const ParameterBlock parameters(settings);
-    client::Status status;
-    if (!isServedName(overTcp(settings.database))) {
-        isc_attach_database(status, 0, nativeName(settings.database), &attachment.handle, parameters.size(),
-                            parameters.data());
-        status.check();
-        return;
-    }
-    static std::mutex attaching;
-    const std::scoped_lock lock(attaching);
-    const quint16 port = portOf(settings.database);
-    const std::set<Socket> before = socketsTo(port);
-    isc_attach_database(status, 0, nativeName(settings.database), &attachment.handle, parameters.size(),
-                        parameters.data());
-    status.check();
-    std::vector<Socket> opened;
-    std::ranges::set_difference(socketsTo(port), before, std::back_inserter(opened));
-    if (opened.size() == 1)
-        attachment.socket = opened.front();
-}
-
 } // namespace
 
 void Connection::open(const ConnectionSettings& settings)
 {
     close();
     client::prepare();
+    const ParameterBlock parameters(settings);
     auto attachment = std::make_shared<client::Attachment>();
-    attach(settings, *attachment);
+    client::Status status;
+    isc_attach_database(status, 0, nativeName(settings.database), &attachment->handle, parameters.size(),
+                        parameters.data());
+    status.check();
     settings_ = settings;
     attachment_ = std::move(attachment);
 }
