@@ -8,6 +8,10 @@ if [[ $preset == sanitize ]]; then
     # The leak checker misreads the thread-local storage of libraries loaded at run time, and crashes.
     export ASAN_OPTIONS=intercept_tls_get_addr=0
     export LSAN_OPTIONS=suppressions=$root/cmake/leaks.supp:print_suppressions=0
+elif [[ $preset == thread ]]; then
+    # The embedded engine takes its locks in orders that the checker cannot follow, and the test server runs
+    # after a fork of a process with threads.
+    export TSAN_OPTIONS=detect_deadlocks=0:die_after_fork=0:suppressions=$root/cmake/threads.supp
 fi
 
 # install_missing_packages [PACKAGE...], beside those of packages.txt

@@ -18,6 +18,7 @@ public:
 
     /// "127.0.0.1/port", as dati.ini names a server.
     QString name() const;
+    quint16 port() const { return port_; }
     /// From now on on this address only, with the same port; restarts the server.
     void listenOn(const QString& address);
     const QString& password() const { return password_; }

@@ -1,5 +1,8 @@
 #include "Scene.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+
 #include <iostream>
 
 namespace torvi::test {
@@ -33,6 +36,66 @@ TEST_F(Leather, UnloadsEachHideAlone)
         }
         click(remnants, "ButtonChiudi");
     });
+    click(open("ShowLavorazioniQJFormX"), "ButtonAcqResPellli");
+}
+
+/// Each hide of HIDES, of the work order WORKORDER, at a remnant station of its own, each followed by a
+/// pause. Then the first station closes, and the scene pauses again.
+TEST_F(Leather, UnloadsEachHideAtAStationOfItsOwn)
+{
+    std::vector<QPointer<QWidget>> stations;
+    for (const QString& hide : listed("HIDES")) {
+        onNextDialog([&](QWidget* remnants) {
+            click(remnants, "CheckPelleSingola");
+            scan(remnants, qEnvironmentVariable("WORKORDER"));
+            willType("1,5");
+            scan(remnants, hide);
+            report(hide, read());
+            click(remnants, "ButtonChiudi");
+        });
+        stations.emplace_back(open("ShowLavorazioniQJFormX"));
+        click(stations.back(), "ButtonAcqResPellli");
+        pause();
+    }
+    stations.front()->close();
+    EXPECT_TRUE(eventually([&] { return !stations.front(); }));
+    pause();
+}
+
+/// The first hide of HIDES, of the work order WORKORDER, at a remnant station whose connection is ended
+/// meanwhile; then the second at the same station, which says so at once. The station closes, and after a
+/// pause the second hide is unloaded again at a new station.
+TEST_F(Leather, UnloadsAgainAfterItsConnectionEnds)
+{
+    const QStringList hides = listed("HIDES");
+    const auto unloading = [&](bool again) {
+        return [&, again](QWidget* remnants) {
+            click(remnants, "CheckPelleSingola");
+            scan(remnants, qEnvironmentVariable("WORKORDER"));
+            if (!again) {
+                pause();
+                willType("1,5");
+                scan(remnants, hides.at(0));
+                report(hides.at(0), read());
+            }
+            QElapsedTimer told;
+            told.start();
+            willType("1,5");
+            scan(remnants, hides.at(1));
+            report(hides.at(1), read());
+            std::cout << "Told in " << told.elapsed() << " ms" << std::endl;
+            click(remnants, "ButtonChiudi");
+        };
+    };
+    QPointer<QWidget> first = open("ShowLavorazioniQJFormX");
+    onNextDialog(unloading(false));
+    click(first, "ButtonAcqResPellli");
+    first->close();
+    EXPECT_TRUE(eventually([&] { return !first; }));
+    std::cout << "Closed, saying: " << read().join(" / ").toStdString() << std::endl;
+    pause();
+
+    onNextDialog(unloading(true));
     click(open("ShowLavorazioniQJFormX"), "ButtonAcqResPellli");
 }
 

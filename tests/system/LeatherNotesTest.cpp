@@ -426,7 +426,8 @@ TEST_F(LeatherStations, AMachineThatDiesNumberingAReturnNoteIsRolledBackAndAnoth
     // The silence has ended: the server inserts the dead machine's header, holding the line's number, and its
     // answer goes nowhere. The trigger lets the next header by at once.
 
-    Host next("Leather.ReturnsEachWorkOrder", {{{"BARCODES", "%W1"}}});
+    // The operator tries again while told that another station holds the hide, until its lease is stale.
+    Host next("Leather.ReturnsEachWorkOrder", {{{"BARCODES", "%W1 %W1 %W1 %W1 %W1 %W1"}}});
     ASSERT_TRUE(next.pauses());
     next.resume();
     ASSERT_TRUE(next.finishes());

@@ -2,8 +2,6 @@
 
 #include "platform/text/Format.h"
 
-#include <QProcess>
-
 #include <unistd.h>
 
 namespace torvi::test {
@@ -33,6 +31,7 @@ Machine::Machine() : name_(text::format("torvi%d", ::getpid()))
 
 Machine::~Machine()
 {
+    slowLink_.reset();
     // The pair of interfaces goes with the namespace.
     ip({"netns", "delete", name_});
 }
@@ -45,6 +44,39 @@ void Machine::pullCable()
 void Machine::dropConnections()
 {
     ip({"netns", "exec", name_, "ss", "--kill", "dst", address_});
+}
+
+void Machine::plugCable()
+{
+    ip({"-n", name_, "link", "set", name_ + "m", "up"});
+}
+
+bool Machine::slowDown(quint16 port, int delayMs)
+{
+    // The forwarder listens beside the port, and the machine's connections to the port are turned to it.
+    slowLink_ = std::make_unique<SlowLink>(address_, address_, port, delayMs);
+    if (!slowLink_->failure().isEmpty()) {
+        failure_ = slowLink_->failure();
+        return false;
+    }
+    QProcess nft;
+    nft.setProcessChannelMode(QProcess::MergedChannels);
+    nft.start("ip", {"netns", "exec", name_, "nft", "-f", "-"});
+    nft.write(text::format("table ip slow {\n chain output {\n  type nat hook output priority -100;\n"
+                           "  ip daddr %s tcp dport %d dnat to %s:%d\n }\n}\n",
+                           address_, port, address_, slowLink_->port())
+                  .toUtf8());
+    nft.closeWriteChannel();
+    if (!nft.waitForFinished() || nft.exitCode() != 0) {
+        failure_ = "nft: " + QString::fromLocal8Bit(nft.readAll()).trimmed();
+        return false;
+    }
+    return true;
+}
+
+void Machine::setDelay(int delayMs)
+{
+    slowLink_->setDelay(delayMs);
 }
 
 QString Machine::ip(const QStringList& arguments)

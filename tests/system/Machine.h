@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/SlowLink.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace torvi::test {
 
@@ -23,12 +27,19 @@ public:
     /// Ends the machine's connections to this side on the machine alone, as its system does when they time
     /// out: its programs learn it at once, and with the cable pulled nothing of it reaches this side.
     void dropConnections();
+    void plugCable();
+    /// From now on the machine reaches the port of this side's address through a link that delays each way by
+    /// this much. False, with the failure, when it cannot.
+    [[nodiscard]] bool slowDown(quint16 port, int delayMs);
+    /// Of the link that `slowDown` made, for what is sent from now on.
+    void setDelay(int delayMs);
 
 private:
     /// Runs `ip`; returns its complaint, or nothing.
     static QString ip(const QStringList& arguments);
 
     QString name_, address_, failure_;
+    std::unique_ptr<SlowLink> slowLink_;
 };
 
 } // namespace torvi::test

@@ -3,8 +3,12 @@
 #include "automation/ProgressSteps.h"
 #include "platform/firebird/Catalogue.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Actions.h"
+#include "session/locks/Lease.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QThread>
 
 #include <map>
 
@@ -14,6 +18,11 @@ namespace {
 constexpr int longestOrderList = 128;
 // A commit waits for the disk, and a batch is still seen by other workstations within moments.
 constexpr int centresPerCommit = 100;
+// A centre that another workstation holds is waited for as a claim is: one that recalculates at the same
+// moment commits its batch within moments, and one whose machine died holding its batch is ended once its
+// lease has stood still.
+constexpr int patienceMs = 90'000;
+constexpr int pauseMs = 200;
 
 // An order's rows count once for each of its scans. The day's scans come first, each order's together, and
 // each order is then found by its barcode alone. Left to itself the optimizer either starts from the
@@ -176,11 +185,27 @@ void consolidateCostCentres(db::Transaction& transaction, double hourlyCost, QPr
     const auto centres = transaction.all("select ID, cast(DATA_ORA_INIZIO as date) as DATAINIZIO, ARTICOLO "
                                          "from OEE_CENTRI_COSTO where COMMESSE_ARTICOLO is null");
     ProgressSteps steps(progress, static_cast<int>(centres.size()));
+    ClaimLease lease(transaction.connection());
     Consolidation consolidation(transaction, hourlyCost);
     try {
         int uncommitted = 0;
         for (const db::Row& centre : centres) {
-            consolidation.consolidate(centre);
+            for (const QDeadlineTimer deadline(patienceMs);;) {
+                try {
+                    consolidation.consolidate(centre);
+                    break;
+                } catch (const db::DatabaseError& error) {
+                    if (!error.isLockConflict() || deadline.hasExpired())
+                        throw;
+                    lease.onConflict(error);
+                }
+                // The batch is kept, and the centre is tried again in a view that sees what its holder has
+                // committed meanwhile.
+                transaction.commitRetaining();
+                uncommitted = 0;
+                ui::keepPainting();
+                QThread::msleep(pauseMs);
+            }
             if (++uncommitted == centresPerCommit) {
                 transaction.commitRetaining();
                 uncommitted = 0;

@@ -41,8 +41,9 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
     bool mayCreateTable = true;
     for (;;) {
         try {
-            if (tryClaimKey(transaction, claims, series,
-                            [&](const db::DatabaseError& conflict) { lease.onConflict(conflict); }))
+            if (tryClaimKey(transaction, claims, series, [&](const db::DatabaseError& conflict) {
+                    lease.onConflict(conflict, {claims.table, series});
+                }))
                 return;
         } catch (const db::DatabaseError&) {
             // A transaction sees only the tables that were there when it began, and one that has written

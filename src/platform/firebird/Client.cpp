@@ -18,6 +18,9 @@
 namespace torvi::db::client {
 namespace {
 
+constexpr char endedByServer[] =
+    "Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato annullato.";
+
 constexpr ISC_STATUS serverLost[] = {isc_network_error, isc_net_read_err, isc_net_write_err};
 
 constexpr ISC_STATUS refusals[] = {isc_arith_except,     isc_convert_error,     isc_not_valid,
@@ -144,9 +147,7 @@ void Status::check(const QString& sql) const
     else if (cause == DatabaseError::Cause::ServerLost)
         message.prepend("Il server del database non è raggiungibile.\n");
     else if (vector_[1] == isc_att_shutdown)
-        message.prepend(
-            "Il server del database ha chiuso la connessione: il lavoro non ancora salvato è stato "
-            "annullato.\n");
+        message.prepend(endedByServer + QString(u'\n'));
     throw DatabaseError(message, cause, sql, concurrentTransactionOf(vector_));
 }
 
@@ -158,8 +159,34 @@ void Attachment::detach()
             isc_rollback_transaction(status, transaction);
         *transaction = 0;
     }
-    isc_detach_database(status, &handle);
+    // A severer may still cut the detach short while it waits for the server.
+    isc_db_handle detached = handle;
+    isc_detach_database(status, &detached);
+    const std::scoped_lock lock(handleMutex);
     handle = 0;
+}
+
+void Attachment::sever()
+{
+    const std::scoped_lock lock(handleMutex);
+    if (!handle)
+        return;
+    isSevered = true;
+    isc_db_handle severed = handle;
+    fb_cancel_operation(Status(), &severed, fb_cancel_abort);
+}
+
+void Attachment::checkNotSevered() const
+{
+    // Another workstation ended this connection on the server, which this end has been told.
+    if (isSevered)
+        throw DatabaseError(endedByServer, DatabaseError::Cause::Other, {});
+}
+
+bool Attachment::hasEnded()
+{
+    const std::scoped_lock lock(handleMutex);
+    return !handle || isSevered;
 }
 
 Snapshot::Snapshot(std::shared_ptr<Attachment> on, const QByteArray& parameters) : attachment(std::move(on))

@@ -120,14 +120,23 @@ qint64 Connection::id() const
     return attachment_->id;
 }
 
-std::function<void()> Connection::severer() const
+ConnectionWatch Connection::watch() const
 {
-    return [attachment = std::weak_ptr(attachment_)] {
-        if (const std::shared_ptr<client::Attachment> held = attachment.lock()) {
-            isc_db_handle handle = held->handle;
-            fb_cancel_operation(client::Status(), &handle, fb_cancel_abort);
-        }
-    };
+    ConnectionWatch watch;
+    watch.attachment_ = attachment_;
+    return watch;
+}
+
+void ConnectionWatch::sever() const
+{
+    if (const std::shared_ptr<client::Attachment> held = attachment_.lock())
+        held->sever();
+}
+
+bool ConnectionWatch::hasEnded() const
+{
+    const std::shared_ptr<client::Attachment> held = attachment_.lock();
+    return !held || held->hasEnded();
 }
 
 void Connection::close()

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace torvi::db {
@@ -16,6 +15,22 @@ struct ConnectionSettings {
     QString database;
     QString user = "SYSDBA";
     QString password;
+};
+
+/// What another thread keeps of a connection, to watch it or to cut it.
+class ConnectionWatch {
+public:
+    /// Closes the connection's end at once: a call that waits for the server returns with an error, and
+    /// every later call fails at once with the message of a connection that the server has ended. For a
+    /// server that has ended the connection on its side and may no longer answer it. Harmless once the
+    /// connection has closed.
+    void sever() const;
+    /// Once the connection has closed or been severed.
+    bool hasEnded() const;
+
+private:
+    friend class Connection;
+    std::weak_ptr<client::Attachment> attachment_;
 };
 
 /// A connection to a Firebird database, in dialect 3 and Windows-1252.
@@ -37,10 +52,8 @@ public:
     bool isServed() const;
     /// The server's number for this connection, `CURRENT_CONNECTION` in SQL.
     qint64 id() const;
-    /// What another thread calls to close this connection's end at once: a call that waits for the server
-    /// returns with an error, and the server rolls back what was not committed. For a server that has ended
-    /// the connection on its side and no longer answers it. Harmless once the connection has closed.
-    std::function<void()> severer() const;
+    /// For another thread, which may cut this connection short.
+    ConnectionWatch watch() const;
     /// What opens another connection to the same database.
     const ConnectionSettings& settings() const { return settings_; }
 

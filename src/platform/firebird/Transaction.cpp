@@ -66,13 +66,14 @@ QByteArray Transaction::parameterBlock() const
 
 const std::shared_ptr<client::Snapshot>& Transaction::snapshot()
 {
-    if (snapshot_ && !snapshot_->handle) // its connection was closed
+    if (snapshot_ && (!snapshot_->handle || snapshot_->attachment->isSevered)) // its connection was closed
         rollback();
     if (snapshot_ && view_ == View::PerAction && viewNumber_ != currentView && !pendingWrites_)
         commit();
     if (!snapshot_) {
         if (!connection_.isOpen())
             throw Error("Il database non è connesso");
+        connection_.attachment_->checkNotSevered();
         viewNumber_ = currentView;
         snapshot_ = std::make_shared<client::Snapshot>(connection_.attachment_, parameterBlock());
     }
@@ -88,6 +89,7 @@ void Transaction::start()
 void Transaction::commit()
 {
     if (snapshot_) {
+        snapshot_->attachment->checkNotSevered();
         client::Status status;
         // The server's retaining forms keep the cursors, but the old view too: so they keep it alone.
         if (snapshot_.use_count() > 1)

@@ -20,8 +20,14 @@ bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QS
     try {
         transaction.execute(text::format("insert into %s (%s) values (:key)", claims.table, claims.column),
                             params);
-        transaction.execute(text::format("delete from %s where %s = :key", claims.table, claims.column),
-                            params);
+        // The holder names what it holds, for as long as its transaction lasts, where a waiter can read it
+        // (`ClaimLease`); a duplicate key tells the waiter no holder.
+        transaction.execute(
+            text::format(
+                "delete from %s where %s = :key "
+                "and rdb$set_context('USER_TRANSACTION', '%s', cast(:key as varchar(%d))) is not null",
+                claims.table, claims.column, claims.table, claims.length),
+            params);
         return true;
     } catch (const db::DatabaseError& error) {
         if (!error.isDuplicateKey() && !error.isLockConflict())

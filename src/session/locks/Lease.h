@@ -22,10 +22,15 @@ public:
     explicit ClaimLease(db::Connection& connection);
     Q_DISABLE_COPY_MOVE(ClaimLease)
 
+    /// A key of a table of key claims (`tryClaimKey`), which the server names no holder of.
+    struct HeldKey {
+        QString claims, key;
+    };
+
     /// After each conflict with the claim's holder: learns who holds it, and ends the holder once its lease
-    /// has stood still for long enough. When the server does not say which transaction holds the claim, ends
-    /// every stale lease that is in the middle of a transaction.
-    void onConflict(const db::DatabaseError& conflict);
+    /// has stood still for long enough. Where the server does not say which transaction holds the claim, the
+    /// holder of the key does; with neither, nobody is ended.
+    void onConflict(const db::DatabaseError& conflict, const HeldKey& key = {});
     /// " (postazione HOST, 10.0.0.7, dal 29/12/2026 18:31:05)", or empty while the server has not told.
     const QString& holder() const { return holder_; }
 
