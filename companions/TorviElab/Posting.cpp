@@ -4,6 +4,7 @@
 #include "platform/firebird/Retry.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
+#include "session/locks/Lease.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 #include "warehouse/stock/Serials.h"
 #include "warehouse/stock/Warehouses.h"
@@ -109,7 +110,8 @@ db::DatabaseError withoutPlace(const db::DatabaseError& error)
 class Posting {
 public:
     Posting(TTabXForm& session, const DocumentKind& kind, int documentId)
-        : session_(session), kind_(kind), key_{{"id", documentId}}, transaction_(session.IBDatabase1)
+        : session_(session), kind_(kind), key_{{"id", documentId}},
+          transaction_(session.IBDatabase1, db::mask::serverDefault)
     {
     }
 
@@ -216,9 +218,13 @@ private:
 
 void post(TTabXForm& session, Operation operation, int documentId)
 {
-    // Two stations that move the same article meet on its progressives for an instant: on their row, or on
-    // its key when both make the first one. The operator has no way to post a note again.
-    db::retryOnCollision([&] { Posting(session, kinds[static_cast<int>(operation)], documentId).run(); });
+    // Stations that move the same article meet on its progressives, each for the moment of its posting: on
+    // their row, or on its key when both make the first one. However many they are, each waits for the one
+    // before and tries again once that one has committed. A holder that died is ended by its lease.
+    constexpr int patienceMs = 60'000;
+    ClaimLease lease(session.IBDatabase1);
+    db::retryWhileHeld([&] { Posting(session, kinds[static_cast<int>(operation)], documentId).run(); },
+                       patienceMs, [&](const db::DatabaseError& collision) { lease.onConflict(collision); });
 }
 
 } // namespace torvi::posting

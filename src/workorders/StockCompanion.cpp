@@ -53,8 +53,18 @@ bool CaricaMag(SessionCell session, int incomingNoteId)
 
 std::optional<QString> unloadFromStock(SessionCell session, int noteId)
 {
-    return moveStock(session, noteId, "AnteScaricaArticoliDDTC",
-                     "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+    const auto failure = moveStock(session, noteId, "AnteScaricaArticoliDDTC",
+                                   "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+    // A note that is committed and not moved is moved by the next run that meets it, which may be another
+    // workstation's.
+    return failure && isUnloaded(session, noteId) ? std::nullopt : failure;
+}
+
+bool isUnloaded(SessionCell session, int noteId)
+{
+    return db::Transaction(session->IBDatabase1)
+               .scalar("select SCARICATO from DDT where ID = :id", {{"id", noteId}})
+               .integer() != 0;
 }
 
 void ScaricoMag(SessionCell session, int noteId)

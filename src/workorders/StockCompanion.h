@@ -9,7 +9,10 @@ namespace torvi {
 /// The companion moves a note whole or not at all, and refuses one that it has moved already. These return
 /// what the operator is to be told of a failure, and nothing once the note's stock has moved.
 std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId);
+/// A note that another workstation has moved meanwhile, each note being moved once, has moved.
 std::optional<QString> unloadFromStock(SessionCell session, int noteId);
+/// Whether the outgoing note's stock has moved, as committed now.
+bool isUnloaded(SessionCell session, int noteId);
 // A failure is shown, and the caller goes on. The load tells whether the note is now in stock.
 bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);

@@ -13,13 +13,21 @@ bool createdKeyClaims(db::Connection& connection, const KeyClaims& claims)
                      claims.length, claims.table, claims.column));
 }
 
+namespace {
+
+QString insertKey(const KeyClaims& claims)
+{
+    return text::format("insert into %s (%s) values (:key)", claims.table, claims.column);
+}
+
+} // namespace
+
 bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QString& key,
                  const std::function<void(const db::DatabaseError&)>& onHeld)
 {
     const db::Params params = {{"key", key}};
     try {
-        transaction.execute(text::format("insert into %s (%s) values (:key)", claims.table, claims.column),
-                            params);
+        transaction.execute(insertKey(claims), params);
         transaction.execute(text::format("delete from %s where %s = :key", claims.table, claims.column),
                             params);
         return true;
@@ -30,6 +38,27 @@ bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QS
             onHeld(error);
         return false;
     }
+}
+
+KeyTurn::KeyTurn(db::Connection& connection, const KeyClaims& claims, const QString& key)
+    : claims_(claims), turnKey_(key + "|turn"), waiting_(connection, db::mask::serverDefault)
+{
+}
+
+bool KeyTurn::await(const std::function<void(const db::DatabaseError&)>& onHeld)
+{
+    if (isFirst_)
+        return true;
+    try {
+        waiting_.execute(insertKey(claims_), {{"key", turnKey_}});
+        isFirst_ = true;
+    } catch (const db::DatabaseError& error) {
+        // Anything else, the next try of the claim tells.
+        if ((error.isDuplicateKey() || error.isLockConflict()) && onHeld)
+            onHeld(error);
+        waiting_.rollback();
+    }
+    return isFirst_;
 }
 
 } // namespace torvi

@@ -22,4 +22,26 @@ bool createdKeyClaims(db::Connection& connection, const KeyClaims& claims);
 [[nodiscard]] bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QString& key,
                                const std::function<void(const db::DatabaseError&)>& onHeld = {});
 
+/// The turn of one workstation among those that wait for a key that another holds. A try of `tryClaimKey`
+/// fails at once on any other try of the key that is under way, so waiters that only paused between tries
+/// would keep failing on each other's tries, and a crowd of them for ever. So only the first of them tries
+/// while the holder works: the others wait in the server, each for the turn of the one before, by a second
+/// key that they insert in a waiting transaction and never commit. They cannot wait so for the key itself:
+/// the server would have them wait for the end of every transaction that has tried it. A waiter that dies
+/// loses its turn with its connection.
+class KeyTurn {
+public:
+    KeyTurn(db::Connection& connection, const KeyClaims& claims, const QString& key);
+
+    /// True at once when the turn is this workstation's already; else waits for it, for at most a waiting
+    /// transaction's lock time-out, and tells `onHeld` of the waiter before when it is not over by then.
+    bool await(const std::function<void(const db::DatabaseError&)>& onHeld = {});
+
+private:
+    const KeyClaims& claims_;
+    QString turnKey_;
+    db::Transaction waiting_; ///< holds the turn until this ends
+    bool isFirst_ = false;
+};
+
 } // namespace torvi
