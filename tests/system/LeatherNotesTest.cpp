@@ -147,7 +147,7 @@ TEST_F(LeatherStations, FourUnloadingAtOnceNumberEveryNoteApart)
     EXPECT_THAT(hidesOn("SCAPEL"), ElementsAre("100|100|100"));
 }
 
-TEST_F(LeatherStations, DISABLED_ThirtyUnloadingAtOnceOnABusyMachineUnloadEachHideOnceAndSaySo)
+TEST_F(LeatherStations, ThirtyUnloadingAtOnceOnABusyMachineUnloadEachHideOnceAndSaySo)
 {
     constexpr int stations = 30, hidesEach = 10;
     std::list<Host> hosts = unloadingEachHideAlone(stations, hidesEach);

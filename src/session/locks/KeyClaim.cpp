@@ -41,7 +41,7 @@ bool tryClaimKey(db::Transaction& transaction, const KeyClaims& claims, const QS
 }
 
 KeyTurn::KeyTurn(db::Connection& connection, const KeyClaims& claims, const QString& key)
-    : claims_(claims), turnKey_(key + "|turn"), waiting_(connection, db::mask::serverDefault)
+    : claims_(claims), turnKey_{{"key", key + "|turn"}}, waiting_(connection, db::mask::serverDefault)
 {
 }
 
@@ -50,15 +50,32 @@ bool KeyTurn::await(const std::function<void(const db::DatabaseError&)>& onHeld)
     if (isFirst_)
         return true;
     try {
-        waiting_.execute(insertKey(claims_), {{"key", turnKey_}});
-        isFirst_ = true;
+        isFirst_ = waiting_.execute(text::format("update %s set %s = %s where %s = :key", claims_.table,
+                                                 claims_.column, claims_.column, claims_.column),
+                                    turnKey_) == 1;
+        if (!isFirst_)
+            addTurn();
     } catch (const db::DatabaseError& error) {
         // Anything else, the next try of the claim tells.
-        if ((error.isDuplicateKey() || error.isLockConflict()) && onHeld)
+        if (error.isLockConflict() && onHeld)
             onHeld(error);
-        waiting_.rollback();
     }
+    if (!isFirst_)
+        waiting_.rollback();
     return isFirst_;
+}
+
+void KeyTurn::addTurn()
+{
+    try {
+        db::Transaction adding(waiting_.connection(), db::mask::readCommittedNoWait);
+        adding.execute(insertKey(claims_), turnKey_);
+        adding.commit();
+    } catch (const db::DatabaseError& error) {
+        // Another workstation is adding it at this moment.
+        if (!error.isDuplicateKey() && !error.isLockConflict())
+            throw;
+    }
 }
 
 } // namespace torvi

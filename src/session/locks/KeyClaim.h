@@ -25,10 +25,10 @@ bool createdKeyClaims(db::Connection& connection, const KeyClaims& claims);
 /// The turn of one workstation among those that wait for a key that another holds. A try of `tryClaimKey`
 /// fails at once on any other try of the key that is under way, so waiters that only paused between tries
 /// would keep failing on each other's tries, and a crowd of them for ever. So only the first of them tries
-/// while the holder works: the others wait in the server, each for the turn of the one before, by a second
-/// key that they insert in a waiting transaction and never commit. They cannot wait so for the key itself:
-/// the server would have them wait for the end of every transaction that has tried it. A waiter that dies
-/// loses its turn with its connection.
+/// while the holder works, and the others wait in the server for a row of the table that stands for the
+/// key's turn, which each locks in a waiting transaction and never changes. They cannot wait so on the key
+/// itself: each try would wait for the others' tries, and they for it. A waiter that dies loses its turn
+/// with its connection.
 class KeyTurn {
 public:
     KeyTurn(db::Connection& connection, const KeyClaims& claims, const QString& key);
@@ -38,8 +38,11 @@ public:
     bool await(const std::function<void(const db::DatabaseError&)>& onHeld = {});
 
 private:
+    /// The turn's row, written once for each key.
+    void addTurn();
+
     const KeyClaims& claims_;
-    QString turnKey_;
+    db::Params turnKey_;
     db::Transaction waiting_; ///< holds the turn until this ends
     bool isFirst_ = false;
 };
