@@ -86,7 +86,7 @@ double thirtyOverOne()
 }
 
 const Goal thirtyStations("ThirtyStationsUnloading",
-                          "median hide scan of thirty stations at once / of one alone", 20, thirtyOverOne);
+                          "median hide scan of thirty stations at once / of one alone", 10, thirtyOverOne);
 
 } // namespace
 } // namespace torvi::bench

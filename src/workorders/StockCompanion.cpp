@@ -3,6 +3,11 @@
 #include "platform/process/Companion.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
+#include "session/locks/KeyClaim.h"
+
+#include <QSet>
+
+#include <mutex>
 
 namespace torvi {
 namespace {
@@ -70,6 +75,31 @@ bool isUnloaded(SessionCell session, int noteId)
 void ScaricoMag(SessionCell session, int noteId)
 {
     show(unloadFromStock(session, noteId));
+}
+
+namespace {
+
+constexpr KeyClaims postings = {.table = "NOTE_POSTINGS", .column = "NOTE", .length = 20};
+
+/// Once for each database of the process: a company made before the table gets it here.
+db::Connection& withPostingsTable(db::Connection& company)
+{
+    static std::mutex mutex;
+    static QSet<QString> prepared;
+    const std::scoped_lock lock(mutex);
+    if (!prepared.contains(company.settings().database)) {
+        createdKeyClaims(company, postings);
+        prepared.insert(company.settings().database);
+    }
+    return company;
+}
+
+} // namespace
+
+NotePosting::NotePosting(SessionCell session, int noteId)
+    : transaction_(withPostingsTable(session->IBDatabase1)),
+      held_(tryClaimKey(transaction_, postings, QString::number(noteId)))
+{
 }
 
 void ImpegnaOrdine(SessionCell session, int orderId)

@@ -17,6 +17,22 @@ bool isUnloaded(SessionCell session, int noteId);
 bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);
 
+/// Held by the workstation that posts a note, from before the note's commit to the end of its posting, so
+/// that the next run that meets the note committed and not posted knows that nobody is posting it, its
+/// workstation having died or given up. A workstation that dies lets go with its connection.
+class NotePosting {
+public:
+    NotePosting(SessionCell session, int noteId);
+    Q_DISABLE_COPY_MOVE(NotePosting)
+
+    /// False while another workstation posts the note.
+    bool isHeld() const { return held_; }
+
+private:
+    db::Transaction transaction_;
+    bool held_;
+};
+
 /// Commits a customer order. A failure is thrown.
 void ImpegnaOrdine(SessionCell session, int orderId);
 

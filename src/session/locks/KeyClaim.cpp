@@ -56,9 +56,12 @@ bool KeyTurn::await(const std::function<void(const db::DatabaseError&)>& onHeld)
         if (!isFirst_)
             addTurn();
     } catch (const db::DatabaseError& error) {
-        // Anything else, the next try of the claim tells.
-        if (error.isLockConflict() && onHeld)
+        waiting_.rollback();
+        if (!error.isLockConflict())
+            throw;
+        if (onHeld)
             onHeld(error);
+        return false;
     }
     if (!isFirst_)
         waiting_.rollback();

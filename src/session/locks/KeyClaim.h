@@ -34,7 +34,8 @@ public:
     KeyTurn(db::Connection& connection, const KeyClaims& claims, const QString& key);
 
     /// True at once when the turn is this workstation's already; else waits for it, for at most a waiting
-    /// transaction's lock time-out, and tells `onHeld` of the waiter before when it is not over by then.
+    /// transaction's lock time-out, and tells `onHeld` of the waiter before when it is not over by then. Any
+    /// other failure is thrown.
     bool await(const std::function<void(const db::DatabaseError&)>& onHeld = {});
 
 private:

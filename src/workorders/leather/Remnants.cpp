@@ -161,6 +161,7 @@ bool Remnants::ScaricoPelli()
         return false;
     // In one piece: a note cut short after some of its rows would hold those hides as unloaded, with no stock
     // taken out for them.
+    const NotePosting posting(session_, note.id());
     note.commit();
     unlessCommitted.dismiss();
     return takeOutOfStock(note.id());
@@ -183,9 +184,11 @@ bool Remnants::unloadSingle(const db::Record& hide, double residual)
     leather::LeatherNote note(session_, leather::unloadNote);
     if (!note.isOpen())
         return false;
+    std::optional<NotePosting> posting;
     try {
         note.assignCustomer();
         note.addRow(unloadRow(entry));
+        posting.emplace(session_, note.id());
         note.commit();
         unlessCommitted.dismiss();
     } catch (const db::DatabaseError& error) {
@@ -202,6 +205,10 @@ Remnants::LeftOver Remnants::unloadLeftOver(const QString& serial)
                     "where R.SERIALE = :serial and D.LINEA = :line and D.SCARICATO = 0",
                     {{"serial", serial}, {"line", session_->ValoreTabX(leather::unloadNote.line)}});
     if (noteId.isNull())
+        return LeftOver::None;
+    // Its own workstation may be posting it at this moment.
+    const NotePosting posting(session_, noteId.integer());
+    if (!posting.isHeld() || isUnloaded(session_, noteId.integer()))
         return LeftOver::None;
     return takeOutOfStock(noteId.integer()) ? LeftOver::Unloaded : LeftOver::Failed;
 }

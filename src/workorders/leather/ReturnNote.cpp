@@ -227,6 +227,7 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
 
     note.tryAddRow({});
     note.tryAddRow({.description = reference}, "errore.sql");
+    const NotePosting posting(session, note.id());
     note.commit();
     return takeOutOfStock(session, note.id());
 }
@@ -255,6 +256,10 @@ void issueReturnNote(SessionCell session, const QString& code)
         return ui::showMessage("Bolla non trovata");
     // Its hides are on a return note already, and the next run of the work order is this one.
     if (const auto unposted = unpostedReturn(session, *barcode)) {
+        // Its own workstation may be posting it at this moment.
+        const NotePosting posting(session, *unposted);
+        if (!posting.isHeld() || isUnloaded(session, *unposted))
+            return ui::showMessage("DDT reso già creato");
         if (const QString outcome = takeOutOfStock(session, *unposted); !outcome.isEmpty())
             ui::showMessage(outcome);
         return;
