@@ -29,6 +29,12 @@ enum Verdict { Met = 0, Missed = 1, Failed = 2 };
 constexpr char aloneFlag[] = "--one-figure";
 constexpr char filterFlag[] = "--benchmark_filter=";
 
+std::string& detail()
+{
+    static std::string told;
+    return told;
+}
+
 std::vector<std::string>& figureNames()
 {
     static std::vector<std::string> names;
@@ -141,10 +147,15 @@ Goal::Goal(const char* name, const char* figure, double limit, std::function<dou
             state.SkipWithError(error.what());
         }
         state.counters["limit"] = limit;
-        state.SetLabel(figure);
+        state.SetLabel(figure + detail());
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(1);
     figureNames().emplace_back(name);
+}
+
+void tell(const QString& told)
+{
+    detail() += "; " + told.toStdString();
 }
 
 double seconds(const std::function<void()>& work)

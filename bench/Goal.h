@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 /// A speed goal is a figure that must stay under a limit: nearly always a ratio of two timings of one run,
@@ -10,6 +12,9 @@ namespace torvi::bench {
 struct Goal {
     Goal(const char* name, const char* figure, double limit, std::function<double()> measure);
 };
+
+/// Said after the figure's line, as what else its measurement found.
+void tell(const QString& detail);
 
 double seconds(const std::function<void()>& work);
 /// The processor time of the calling thread, in which the embedded database server runs the statements it is

@@ -4,9 +4,16 @@
 #include "platform/firebird/Retry.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
+#include "session/locks/KeyClaim.h"
+#include "session/locks/Lease.h"
 #include "warehouse/stock/RicalcolatoreProgressivi.h"
 #include "warehouse/stock/Serials.h"
 #include "warehouse/stock/Warehouses.h"
+
+#include <QDeadlineTimer>
+#include <QSet>
+
+#include <mutex>
 
 namespace torvi::posting {
 namespace {
@@ -109,7 +116,8 @@ db::DatabaseError withoutPlace(const db::DatabaseError& error)
 class Posting {
 public:
     Posting(TTabXForm& session, const DocumentKind& kind, int documentId)
-        : session_(session), kind_(kind), key_{{"id", documentId}}, transaction_(session.IBDatabase1)
+        : session_(session), kind_(kind), key_{{"id", documentId}},
+          transaction_(session.IBDatabase1, db::mask::serverDefault)
     {
     }
 
@@ -212,13 +220,48 @@ private:
     db::StatementCache statements_{transaction_};
 };
 
+/// The postings of a document take their turns with those of others whose first article is the same, which
+/// for a hide's note is its only one: the crowd then waits without moving, and the one whose turn it is
+/// posts alone. Postings of documents that share other articles meet on their progressives all the same.
+std::optional<KeyTurn> turnOf(TTabXForm& session, const DocumentKind& kind, const db::Params& key)
+{
+    constexpr KeyClaims turns = {.table = "POSTING_TURNS", .column = "ARTICLE", .length = 120};
+    if (!session.IBDatabase1.isServed())
+        return std::nullopt;
+    const auto first = db::Transaction(session.IBDatabase1)
+                           .first(text::format("select first 1 CODICEARTICOLO, ESTENSIONECODICE from %s "
+                                               "where CODICEDOCUMENTO = :id and CODICEARTICOLO <> '' "
+                                               "and QUANTITAINCIFRE <> 0 order by 1, 2",
+                                               kind.rows),
+                                  key);
+    if (!first)
+        return std::nullopt;
+    // Once for each database that the process posts on: a company made before the table gets it here.
+    static std::mutex mutex;
+    static QSet<QString> prepared;
+    if (const std::scoped_lock lock(mutex); !prepared.contains(session.IBDatabase1.settings().database)) {
+        createdKeyClaims(session.IBDatabase1, turns);
+        prepared.insert(session.IBDatabase1.settings().database);
+    }
+    return std::make_optional<KeyTurn>(session.IBDatabase1, turns, first->text(0) + u'|' + first->text(1));
+}
+
 } // namespace
 
 void post(TTabXForm& session, Operation operation, int documentId)
 {
-    // Two stations that move the same article meet on its progressives for an instant: on their row, or on
-    // its key when both make the first one. The operator has no way to post a note again.
-    db::retryOnCollision([&] { Posting(session, kinds[static_cast<int>(operation)], documentId).run(); });
+    // Stations that move the same article meet on its progressives, each for the moment of its posting: on
+    // their row, or on its key when both make the first one. However many they are, each waits for the one
+    // before and tries again once that one has committed. A holder that died is ended by its lease.
+    constexpr int patienceMs = 60'000;
+    const DocumentKind& kind = kinds[static_cast<int>(operation)];
+    ClaimLease lease(session.IBDatabase1);
+    const auto onCollision = [&](const db::DatabaseError& collision) { lease.onConflict(collision); };
+    const QDeadlineTimer deadline(patienceMs);
+    std::optional<KeyTurn> turn = turnOf(session, kind, {{"id", documentId}});
+    while (turn && !turn->await(onCollision) && !deadline.hasExpired()) {
+    }
+    db::retryWhileHeld([&] { Posting(session, kind, documentId).run(); }, patienceMs, onCollision);
 }
 
 } // namespace torvi::posting

@@ -3,6 +3,11 @@
 #include "platform/process/Companion.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
+#include "session/locks/KeyClaim.h"
+
+#include <QSet>
+
+#include <mutex>
 
 namespace torvi {
 namespace {
@@ -53,13 +58,48 @@ bool CaricaMag(SessionCell session, int incomingNoteId)
 
 std::optional<QString> unloadFromStock(SessionCell session, int noteId)
 {
-    return moveStock(session, noteId, "AnteScaricaArticoliDDTC",
-                     "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+    const auto failure = moveStock(session, noteId, "AnteScaricaArticoliDDTC",
+                                   "Errore nell'accesso alla DLL esterna per lo scarico di magazzino");
+    // A note that is committed and not moved is moved by the next run that meets it, which may be another
+    // workstation's.
+    return failure && isUnloaded(session, noteId) ? std::nullopt : failure;
+}
+
+bool isUnloaded(SessionCell session, int noteId)
+{
+    return db::Transaction(session->IBDatabase1)
+               .scalar("select SCARICATO from DDT where ID = :id", {{"id", noteId}})
+               .integer() != 0;
 }
 
 void ScaricoMag(SessionCell session, int noteId)
 {
     show(unloadFromStock(session, noteId));
+}
+
+namespace {
+
+constexpr KeyClaims postings = {.table = "NOTE_POSTINGS", .column = "NOTE", .length = 20};
+
+/// Once for each database of the process: a company made before the table gets it here.
+db::Connection& withPostingsTable(db::Connection& company)
+{
+    static std::mutex mutex;
+    static QSet<QString> prepared;
+    const std::scoped_lock lock(mutex);
+    if (!prepared.contains(company.settings().database)) {
+        createdKeyClaims(company, postings);
+        prepared.insert(company.settings().database);
+    }
+    return company;
+}
+
+} // namespace
+
+NotePosting::NotePosting(SessionCell session, int noteId)
+    : transaction_(withPostingsTable(session->IBDatabase1)),
+      held_(tryClaimKey(transaction_, postings, QString::number(noteId)))
+{
 }
 
 void ImpegnaOrdine(SessionCell session, int orderId)

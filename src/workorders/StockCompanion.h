@@ -9,10 +9,29 @@ namespace torvi {
 /// The companion moves a note whole or not at all, and refuses one that it has moved already. These return
 /// what the operator is to be told of a failure, and nothing once the note's stock has moved.
 std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId);
+/// A note that another workstation has moved meanwhile, each note being moved once, has moved.
 std::optional<QString> unloadFromStock(SessionCell session, int noteId);
+/// Whether the outgoing note's stock has moved, as committed now.
+bool isUnloaded(SessionCell session, int noteId);
 // A failure is shown, and the caller goes on. The load tells whether the note is now in stock.
 bool CaricaMag(SessionCell session, int incomingNoteId);
 void ScaricoMag(SessionCell session, int noteId);
+
+/// Held by the workstation that posts a note, from before the note's commit to the end of its posting, so
+/// that the next run that meets the note committed and not posted knows that nobody is posting it, its
+/// workstation having died or given up. A workstation that dies lets go with its connection.
+class NotePosting {
+public:
+    NotePosting(SessionCell session, int noteId);
+    Q_DISABLE_COPY_MOVE(NotePosting)
+
+    /// False while another workstation posts the note.
+    bool isHeld() const { return held_; }
+
+private:
+    db::Transaction transaction_;
+    bool held_;
+};
 
 /// Commits a customer order. A failure is thrown.
 void ImpegnaOrdine(SessionCell session, int orderId);

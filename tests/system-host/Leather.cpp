@@ -22,7 +22,7 @@ protected:
 };
 
 /// At the remnant station, in single-hide mode: each hide of HIDES, of the work order WORKORDER, on a note
-/// of its own.
+/// of its own. With TIMED set, each report is followed by "= " and the milliseconds of the hide's scan.
 TEST_F(Leather, UnloadsEachHideAlone)
 {
     onNextDialog([this](QWidget* remnants) {
@@ -31,8 +31,13 @@ TEST_F(Leather, UnloadsEachHideAlone)
         pause();
         for (const QString& hide : listed("HIDES")) {
             willType("1,5");
+            QElapsedTimer scanning;
+            scanning.start();
             scan(remnants, hide);
+            const qint64 took = scanning.elapsed();
             report(hide, read());
+            if (qEnvironmentVariableIsSet("TIMED"))
+                std::cout << "= " << took << std::endl;
         }
         click(remnants, "ButtonChiudi");
     });

@@ -1,6 +1,8 @@
 #include "SystemTest.h"
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
+#include "support/BusyCores.h"
+#include "support/LeatherHides.h"
 #include "support/Widgets.h"
 
 #include <QElapsedTimer>
@@ -15,38 +17,9 @@ namespace {
 
 class LeatherStations : public SystemTest {
 protected:
-    /// Work order %Wn brings the hides Wn-1, Wn-2... of 4 square metres each, on its incoming note Wn.
     void addHides(int workOrders, int hidesEach)
     {
-        db::Transaction transaction(otherWorkstation());
-        transaction.execute(text::format(R"(
-            execute block as
-                declare W integer = 1;
-                declare H integer;
-                declare ID integer;
-            begin
-                while (W <= %d) do begin
-                    insert into ORDC (ID, LINEA, DATADOCUMENTO, NDOCUMENTO, TIPORICHIESTA, NUMEROORDINECLI,
-                                      DATAORDINECLI, CODICECLIENTE, SCARICATO)
-                    values (next value for IDORDCCOUNTER, 'ORDC', current_date, :W, '%W' || :W, 'W' || :W,
-                            date '2026-01-15', '0001', 0);
-                    ID = next value for IDDDTCARCOUNTER;
-                    insert into DDTCAR (ID, LINEA, TIPODOCUMENTO, DATADOCUMENTO, NDOCUMENTO, SCARICATO)
-                    values (:ID, 'CARPEL', 'CARICO PELLI', date '2026-01-15', 'W' || :W, 0);
-                    H = 1;
-                    while (H <= %d) do begin
-                        insert into RIGHEDDTCAR (CODICEDOCUMENTO, NRIGA, CODICEARTICOLO, DESCRIZIONE, UDM, SERIALE,
-                                                 QUANTITAINCIFRE)
-                        values (:ID, :H, 'VITELLO-NERO', 'Vitello nero', 'MQ', 'W' || :W || '-' || :H, 4);
-                        insert into SERIALI (ID, SERIALE, CODICEARTICOLO, QUANTITA)
-                        values (next value for IDSERIALICOUNTER, 'W' || :W || '-' || :H, 'VITELLO-NERO', 4);
-                        H = H + 1;
-                    end
-                    W = W + 1;
-                end
-            end)",
-                                         workOrders, hidesEach));
-        transaction.commit();
+        test::addHides(otherWorkstation(), workOrders, hidesEach);
     }
 
     static QStringList hidesOf(int workOrder, int count)
@@ -55,6 +28,19 @@ protected:
         for (int hide = 1; hide <= count; ++hide)
             hides << text::format("W%d-%d", workOrder, hide);
         return hides;
+    }
+
+    /// Station N unloads each of the hides of work order N alone, once it is let go.
+    std::list<Host> unloadingEachHideAlone(int stations, int hidesEach)
+    {
+        addHides(stations, hidesEach);
+        std::list<Host> hosts;
+        for (int station = 1; station <= stations; ++station) {
+            const Host::Conditions unloading = {{{"WORKORDER", text::format("%W%d", station)},
+                                                 {"HIDES", hidesOf(station, hidesEach).join(u' ')}}};
+            EXPECT_TRUE(hosts.emplace_back("Leather.UnloadsEachHideAlone", unloading).pauses());
+        }
+        return hosts;
     }
 
     /// Starts the hosts, lets them all go at once, and returns what each was told, by code.
@@ -122,13 +108,8 @@ protected:
 TEST_F(LeatherStations, FourUnloadingAtOnceNumberEveryNoteApart)
 {
     constexpr int stations = 4, hidesEach = 25;
-    addHides(stations, hidesEach);
-    std::list<Host> hosts;
-    for (int station = 1; station <= stations; ++station) {
-        const Host::Conditions unloading = {{{"WORKORDER", text::format("%W%d", station)},
-                                             {"HIDES", hidesOf(station, hidesEach).join(u' ')}}};
-        ASSERT_TRUE(hosts.emplace_back("Leather.UnloadsEachHideAlone", unloading).pauses());
-    }
+    std::list<Host> hosts = unloadingEachHideAlone(stations, hidesEach);
+    ASSERT_FALSE(HasFailure());
     const QStringList told = race(hosts);
 
     EXPECT_EQ(told.size(), stations * hidesEach);
@@ -136,6 +117,26 @@ TEST_F(LeatherStations, FourUnloadingAtOnceNumberEveryNoteApart)
     EXPECT_THAT(numbersOn("SCAPEL"),
                 ElementsAre(text::format("%d|100|100|0001|0100", QDate::currentDate().year())));
     EXPECT_THAT(hidesOn("SCAPEL"), ElementsAre("100|100|100"));
+}
+
+TEST_F(LeatherStations, ThirtyUnloadingAtOnceOnABusyMachineUnloadEachHideOnceAndSaySo)
+{
+    constexpr int stations = 30, hidesEach = 10;
+    std::list<Host> hosts = unloadingEachHideAlone(stations, hidesEach);
+    ASSERT_FALSE(HasFailure());
+    // All their postings move the one article.
+    const QStringList told = [&] {
+        const BusyCores busy;
+        return race(hosts);
+    }();
+
+    EXPECT_EQ(told.size(), stations * hidesEach);
+    EXPECT_THAT(told.filter(QRegularExpression("^(?!- W[0-9-]+: Scarico pelle completato$)")), IsEmpty());
+    EXPECT_THAT(numbersOn("SCAPEL"),
+                ElementsAre(text::format("%d|300|300|0001|0300", QDate::currentDate().year())));
+    EXPECT_THAT(hidesOn("SCAPEL"), ElementsAre("300|300|300"));
+    EXPECT_THAT(rows("select count(*) from DDT where LINEA = 'SCAPEL' and SCARICATO = 0"), ElementsAre("0"));
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
 }
 
 TEST_F(LeatherStations, TwoReturningTheSameWorkOrdersReturnEachOnce)
@@ -378,8 +379,7 @@ TEST_F(LeatherStations, ANoteCutShortLeavesNothingAndItsNumberToTheNext)
         EXPECT_THAT(rows("select count(*) from DDT D where LINEA in ('SCAPEL', 'RESOPEL') and not exists "
                          "(select 1 from RIGHEDDT where CODICEDOCUMENTO = D.ID)"),
                     ElementsAre("0"));
-        if (&fault.moment == &inTheStockUnload)
-            continue; // the note is whole, and only its stock is left to move
+        // A note whose stock unload was cut short is whole, and the next run takes it out of stock.
         Host next(fault.kind.scene, fault.kind.making(workOrder));
         ASSERT_TRUE(next.pauses());
         next.resume();
@@ -387,10 +387,10 @@ TEST_F(LeatherStations, ANoteCutShortLeavesNothingAndItsNumberToTheNext)
         EXPECT_THAT(next.output().toStdString(), testing::HasSubstr(fault.kind.done));
     }
 
-    // Each line numbers its notes without a gap, and holds each hide once; a note whose stock unload was cut
-    // short stays whole, with its stock still to move.
+    // Each line numbers its notes without a gap, holds each hide once, and has taken each note out of stock
+    // once.
     for (const auto& [line, notes, unposted, hides] :
-         {std::tuple{"SCAPEL", "7|7|0007", "2", "21|21|8"}, {"RESOPEL", "5|5|0005", "1", "10|10|8"}}) {
+         {std::tuple{"SCAPEL", "7|7|0007", "0", "21|21|11"}, {"RESOPEL", "5|5|0005", "0", "10|10|10"}}) {
         SCOPED_TRACE(line);
         const QString numbered = "from DDT where LINEA = :line and NDOCUMENTO is not null";
         EXPECT_THAT(rows("select count(*), count(distinct NDOCUMENTO), max(NDOCUMENTO) " + numbered,
@@ -400,6 +400,7 @@ TEST_F(LeatherStations, ANoteCutShortLeavesNothingAndItsNumberToTheNext)
                     ElementsAre(unposted));
         EXPECT_THAT(hidesOn(line), ElementsAre(hides));
     }
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
 }
 
 TEST_F(LeatherStations, AMachineThatDiesNumberingAReturnNoteIsRolledBackAndAnotherReturnsTheHideOnce)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Host.h"
 #include "Machine.h"
 #include "support/CompanyTest.h"
 #include "support/FirebirdServer.h"
+#include "support/Host.h"
 
 namespace torvi::test {
 

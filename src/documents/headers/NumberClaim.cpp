@@ -14,7 +14,9 @@ namespace {
 constexpr KeyClaims claims = {.table = "NUMBERING_CLAIMS", .column = "SERIES", .length = 80};
 // A claim lasts an insert and a commit; a holder that stays longer has hung, or is importing a whole file.
 constexpr int patienceMs = 15'000;
-constexpr int longestPauseMs = 40;
+/// The first waiter's pauses between its tries; equal ones would bring it and a workstation that has just
+/// come together again.
+constexpr int longestPauseMs = 10;
 constexpr char savepoint[] = "NUMBERING_CLAIM";
 
 /// Databases made before the table existed get it when their documents module opens, or else at their first
@@ -38,12 +40,14 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
         transaction.execute(text::format("savepoint %s", savepoint));
     const QDeadlineTimer deadline(patienceMs);
     ClaimLease lease(transaction.connection());
+    const auto onHeld = [&](const db::DatabaseError& conflict) {
+        lease.onConflict(conflict, {claims.table, series});
+    };
     bool mayCreateTable = true;
+    KeyTurn turn(transaction.connection(), claims, series);
     for (;;) {
         try {
-            if (tryClaimKey(transaction, claims, series, [&](const db::DatabaseError& conflict) {
-                    lease.onConflict(conflict, {claims.table, series});
-                }))
+            if (tryClaimKey(transaction, claims, series, onHeld))
                 return;
         } catch (const db::DatabaseError&) {
             // A transaction sees only the tables that were there when it began, and one that has written
@@ -57,8 +61,8 @@ SeriesClaim::SeriesClaim(db::Transaction& transaction, const QString& series, co
         if (deadline.hasExpired())
             throw Error(text::format("Un'altra postazione sta numerando %s%s: riprovare fra poco",
                                      whatIsNumbered, lease.holder()));
-        // Equal pauses would bring the same workstations together again.
-        QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
+        if (turn.await(onHeld))
+            QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
     }
 }
 

@@ -2,19 +2,23 @@
 
 #include "platform/firebird/DatabaseError.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
 namespace torvi::db {
 namespace {
 
-bool isCollision(const std::exception& failure)
+/// The collision that the failure is, or that it was reworded from.
+std::optional<DatabaseError> collisionOf(const std::exception& failure)
 try {
     std::rethrow_if_nested(failure);
     const auto* error = dynamic_cast<const DatabaseError*>(&failure);
-    return error && (error->isLockConflict() || error->isDuplicateKey());
+    if (error && (error->isLockConflict() || error->isDuplicateKey()))
+        return *error;
+    return std::nullopt;
 } catch (const std::exception& cause) {
-    return isCollision(cause);
+    return collisionOf(cause);
 }
 
 } // namespace
@@ -27,11 +31,27 @@ void retryOnCollision(const std::function<void()>& work)
         try {
             return work();
         } catch (const Error& failure) {
-            if (attempt == attempts || !isCollision(failure))
+            if (attempt == attempts || !collisionOf(failure))
                 throw;
         }
         // Equal pauses would bring the same two together again.
         QThread::msleep(QRandomGenerator::global()->bounded(longestPauseMs));
+    }
+}
+
+void retryWhileHeld(const std::function<void()>& work, int patienceMs,
+                    const std::function<void(const DatabaseError&)>& onCollision)
+{
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        try {
+            return work();
+        } catch (const Error& failure) {
+            const std::optional<DatabaseError> collision = collisionOf(failure);
+            if (!collision || deadline.hasExpired())
+                throw;
+            onCollision(*collision);
+        }
     }
 }
 

@@ -161,8 +161,17 @@ void TAcquisizioneResiduipelliForm::Elabora(const QString& code)
 
 void TAcquisizioneResiduipelliForm::ElaboraSeriale(const QString& serial)
 {
-    if (remnants_->IsPelleScaricata(serial))
-        return ui::showMessage("Seriale " + serial + " già scaricato");
+    if (remnants_->IsPelleScaricata(serial)) {
+        switch (remnants_->unloadLeftOver(serial)) {
+        case Remnants::LeftOver::None:
+            return ui::showMessage("Seriale " + serial + " già scaricato");
+        case Remnants::LeftOver::Unloaded:
+            showResiduals();
+            return ui::showMessage("Scarico pelli completato");
+        case Remnants::LeftOver::Failed:
+            return;
+        }
+    }
     const auto hide = remnants_->findHide(serial);
     if (!hide)
         return ui::showMessage("Seriale non trovato");
@@ -181,8 +190,16 @@ void TAcquisizioneResiduipelliForm::ElaboraSeriale(const QString& serial)
 
 void TAcquisizioneResiduipelliForm::ElaboraSeriale2(const QString& serial)
 {
-    if (remnants_->IsPelleScaricata(serial))
-        return ui::warn(text::format("Seriale %s già scaricato", serial));
+    if (remnants_->IsPelleScaricata(serial)) {
+        switch (remnants_->unloadLeftOver(serial)) {
+        case Remnants::LeftOver::None:
+            return ui::warn(text::format("Seriale %s già scaricato", serial));
+        case Remnants::LeftOver::Unloaded:
+            return ui::inform("Scarico pelle completato");
+        case Remnants::LeftOver::Failed:
+            return;
+        }
+    }
     const auto hide = remnants_->findHide(serial);
     if (!hide)
         return ui::warn(text::format("Seriale %s non trovato", serial));

@@ -1,5 +1,6 @@
 #include "workorders/leather/Remnants.h"
 
+#include "documents/headers/NumberClaim.h"
 #include "platform/firebird/Columns.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Messages.h"
@@ -8,6 +9,8 @@
 #include "workorders/StockCompanion.h"
 #include "workorders/leather/Hides.h"
 #include "workorders/leather/LeatherNote.h"
+
+#include <QScopeGuard>
 
 namespace torvi {
 namespace {
@@ -139,22 +142,29 @@ bool Remnants::ScaricoPelli()
         return false;
     }
 
+    // The hides first, as for a single one.
+    documents::prepareSeriesClaims(session_->IBDatabase1);
+    auto unlessCommitted = qScopeGuard([this] { session_->IBTransaction1.rollbackRetaining(); });
+    std::erase_if(hides, [this](const TPelliRecord& hide) { return !claim(hide.serial); });
+    if (hides.empty())
+        return false;
     leather::LeatherNote note(session_, leather::unloadNote);
     if (!note.isOpen())
         return false;
     note.assignCustomer();
     bool hasRows = false;
     for (const TPelliRecord& hide : hides) {
-        if (claim(hide.serial) && note.tryAddRow(unloadRow(hide)))
+        if (note.tryAddRow(unloadRow(hide)))
             hasRows = true;
     }
     if (!hasRows)
         return false;
     // In one piece: a note cut short after some of its rows would hold those hides as unloaded, with no stock
     // taken out for them.
+    const NotePosting posting(session_, note.id());
     note.commit();
-    takeOutOfStock(note.id());
-    return true;
+    unlessCommitted.dismiss();
+    return takeOutOfStock(note.id());
 }
 
 bool Remnants::unloadSingle(const db::Record& hide, double residual)
@@ -165,18 +175,42 @@ bool Remnants::unloadSingle(const db::Record& hide, double residual)
         return false;
     }
 
-    leather::LeatherNote note(session_, leather::unloadNote);
-    if (!note.isOpen() || !claim(entry.serial))
+    // The hide first: the note's line stays claimed from its number to its commit, and should not wait for
+    // the hide, nor for this workstation's first lease, meanwhile.
+    documents::prepareSeriesClaims(session_->IBDatabase1);
+    if (!claim(entry.serial))
         return false;
+    auto unlessCommitted = qScopeGuard([this] { session_->IBTransaction1.rollbackRetaining(); });
+    leather::LeatherNote note(session_, leather::unloadNote);
+    if (!note.isOpen())
+        return false;
+    std::optional<NotePosting> posting;
     try {
         note.assignCustomer();
         note.addRow(unloadRow(entry));
+        posting.emplace(session_, note.id());
         note.commit();
+        unlessCommitted.dismiss();
     } catch (const db::DatabaseError& error) {
         throw Error("Errore durante lo scaricamento pelle\r\n" + messageOf(error));
     }
-    takeOutOfStock(note.id());
-    return true;
+    return takeOutOfStock(note.id());
+}
+
+Remnants::LeftOver Remnants::unloadLeftOver(const QString& serial)
+{
+    const db::Value noteId =
+        db::Transaction(session_->IBDatabase1)
+            .scalar("select first 1 D.ID from RIGHEDDT R join DDT D on D.ID = R.CODICEDOCUMENTO "
+                    "where R.SERIALE = :serial and D.LINEA = :line and D.SCARICATO = 0",
+                    {{"serial", serial}, {"line", session_->ValoreTabX(leather::unloadNote.line)}});
+    if (noteId.isNull())
+        return LeftOver::None;
+    // Its own workstation may be posting it at this moment.
+    const NotePosting posting(session_, noteId.integer());
+    if (!posting.isHeld() || isUnloaded(session_, noteId.integer()))
+        return LeftOver::None;
+    return takeOutOfStock(noteId.integer()) ? LeftOver::Unloaded : LeftOver::Failed;
 }
 
 bool Remnants::claim(const QString& serial) const
@@ -200,10 +234,13 @@ bool Remnants::claim(const QString& serial) const
     return false;
 }
 
-void Remnants::takeOutOfStock(int noteId)
+bool Remnants::takeOutOfStock(int noteId)
 {
-    ScaricoMag(session_, noteId);
+    const auto failure = unloadFromStock(session_, noteId);
     UpdatePelliScaricate();
+    if (failure)
+        ui::showError(*failure);
+    return !failure;
 }
 
 } // namespace torvi

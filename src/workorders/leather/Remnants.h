@@ -52,9 +52,14 @@ public:
     bool isReadyToUnload();
 
     // Each issues one note, leaving out the hides that are unloaded by now, and takes it out of stock.
-    // False when no note was issued; the operator has been told why.
+    // False when no note was issued, or its stock did not move; the operator has been told why.
     bool ScaricoPelli();
     bool unloadSingle(const db::Record& hide, double residual);
+
+    enum class LeftOver : quint8 { None, Unloaded, Failed };
+    /// Takes out of stock the committed note of the hide whose stock never moved, its workstation having
+    /// died or its unload having failed: `None` when there is none. A failure has been shown.
+    LeftOver unloadLeftOver(const QString& serial);
 
 private:
     Remnants(SessionCell session, QString number, QDate date);
@@ -62,7 +67,8 @@ private:
     /// Holds the hide until its unload row is committed, so that two stations never both unload it. False,
     /// and the operator is told, when another station has it or has unloaded it already.
     bool claim(const QString& serial) const;
-    void takeOutOfStock(int noteId);
+    /// False, and the operator has been told, when the note's stock did not move.
+    bool takeOutOfStock(int noteId);
 
     SessionCell session_;
     QString number_;

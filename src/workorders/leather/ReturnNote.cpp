@@ -167,6 +167,24 @@ bool removedUnposted(SessionCell session, int noteId)
     return true;
 }
 
+/// What the operator is told, when it is not told already. The companion needs the note committed; a note
+/// that stays in stock is no return.
+QString takeOutOfStock(SessionCell session, int noteId)
+{
+    const auto failure = unloadFromStock(session, noteId);
+    if (!failure)
+        return "DDT reso creato";
+    QString outcome = "DDT reso non creato";
+    try {
+        if (!removedUnposted(session, noteId))
+            outcome = "DDT reso creato";
+    } catch (const Error& error) {
+        outcome = "DDT reso creato, ma non scaricato dal magazzino:\r" + messageOf(error);
+    }
+    ui::showError(*failure + "\r\r" + outcome);
+    return {};
+}
+
 /// What the operator is told, when it is not told already.
 QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
 {
@@ -209,20 +227,21 @@ QString writeNote(SessionCell session, const std::vector<NoteRow>& leftovers)
 
     note.tryAddRow({});
     note.tryAddRow({.description = reference}, "errore.sql");
+    const NotePosting posting(session, note.id());
     note.commit();
-    // The companion needs the note committed; a note that stays in stock is no return.
-    if (const auto failure = unloadFromStock(session, note.id())) {
-        QString outcome = "DDT reso non creato";
-        try {
-            if (!removedUnposted(session, note.id()))
-                outcome = "DDT reso creato";
-        } catch (const Error& error) {
-            outcome = "DDT reso creato, ma non scaricato dal magazzino:\r" + messageOf(error);
-        }
-        ui::showError(*failure + "\r\r" + outcome);
-        return {};
-    }
-    return "DDT reso creato";
+    return takeOutOfStock(session, note.id());
+}
+
+/// A return note of the work order's hides that was committed and whose stock never moved: its workstation
+/// died, or the answer to its commit was lost.
+std::optional<int> unpostedReturn(SessionCell session, const QString& barcode)
+{
+    const db::Value id = session->IBTransaction1.scalar(
+        text::format("select first 1 D.ID from %s join RIGHEDDT R on R.SERIALE = HIDES.SERIALE "
+                     "join DDT D on D.ID = R.CODICEDOCUMENTO where D.LINEA = :returnLine and D.SCARICATO = 0",
+                     hidesOfWorkOrder),
+        {{"barcode", barcode}, {"returnLine", session->ValoreTabX(returnNote.line)}});
+    return id.isNull() ? std::nullopt : std::optional(id.integer());
 }
 
 } // namespace
@@ -235,6 +254,16 @@ void issueReturnNote(SessionCell session, const QString& code)
     const auto barcode = findWorkOrder(session->IBTransaction1, code);
     if (!barcode)
         return ui::showMessage("Bolla non trovata");
+    // Its hides are on a return note already, and the next run of the work order is this one.
+    if (const auto unposted = unpostedReturn(session, *barcode)) {
+        // Its own workstation may be posting it at this moment.
+        const NotePosting posting(session, *unposted);
+        if (!posting.isHeld() || isUnloaded(session, *unposted))
+            return ui::showMessage("DDT reso già creato");
+        if (const QString outcome = takeOutOfStock(session, *unposted); !outcome.isEmpty())
+            ui::showMessage(outcome);
+        return;
+    }
     constexpr char notUnloaded[] = "Bolla non trovata o seriali non scaricati";
     const std::vector<db::Row> unloadRows = unloadRowsNotReturned(session, *barcode);
     if (unloadRows.empty())

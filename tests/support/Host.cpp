@@ -1,4 +1,4 @@
-#include "Host.h"
+#include "support/Host.h"
 
 #include "platform/files/Files.h"
 
