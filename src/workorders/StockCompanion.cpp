@@ -97,8 +97,10 @@ db::Connection& withPostingsTable(db::Connection& company)
 } // namespace
 
 NotePosting::NotePosting(SessionCell session, int noteId)
-    : transaction_(withPostingsTable(session->IBDatabase1)),
-      held_(tryClaimKey(transaction_, postings, QString::number(noteId)))
+    : transaction_(withPostingsTable(session->IBDatabase1)), lease_(session->IBDatabase1),
+      held_(tryClaimKey(transaction_, postings, QString::number(noteId), [&](const db::DatabaseError& held) {
+          lease_.onConflict(held, {postings.table, QString::number(noteId)});
+      }))
 {
 }
 

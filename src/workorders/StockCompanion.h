@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/TabX.h"
+#include "session/locks/Lease.h"
 
 /// The calls to the companion library that moves stock. It works on a connection of its own, so the document
 /// must be committed first.
@@ -19,7 +20,8 @@ void ScaricoMag(SessionCell session, int noteId);
 
 /// Held by the workstation that posts a note, from before the note's commit to the end of its posting, so
 /// that the next run that meets the note committed and not posted knows that nobody is posting it, its
-/// workstation having died or given up. A workstation that dies lets go with its connection.
+/// workstation having died or given up. A workstation that dies lets go with its connection, and one whose
+/// machine dies without dropping it is ended by the next run once its lease has stood still.
 class NotePosting {
 public:
     NotePosting(SessionCell session, int noteId);
@@ -27,9 +29,12 @@ public:
 
     /// False while another workstation posts the note.
     bool isHeld() const { return held_; }
+    /// " (postazione HOST, …)" of the workstation that posts the note, while not held and once told.
+    const QString& holder() const { return lease_.holder(); }
 
 private:
     db::Transaction transaction_;
+    ClaimLease lease_; ///< before the claim, so that a waiter finds the lease of whoever holds it
     bool held_;
 };
 

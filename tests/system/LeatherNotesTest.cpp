@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QThread>
 
 #include <iostream>
 #include <list>
@@ -159,8 +160,13 @@ TEST_F(LeatherStations, TwoReturningTheSameWorkOrdersReturnEachOnce)
 
     for (const QString& barcode : barcodes) {
         const QString heading = "- " + barcode + ": ";
-        EXPECT_THAT(told.filter(heading), testing::UnorderedElementsAre(heading + "DDT reso creato",
-                                                                        heading + "DDT reso già creato"));
+        // The other is told so, or, while the first is still moving the note's stock, that it is.
+        EXPECT_THAT(told.filter(heading),
+                    testing::UnorderedElementsAre(
+                        heading + "DDT reso creato",
+                        testing::AnyOf(
+                            heading + "DDT reso già creato",
+                            HasText(heading + "DDT reso in scarico su un'altra postazione (postazione "))));
     }
     EXPECT_THAT(numbersOn("RESOPEL"),
                 ElementsAre(text::format("%d|20|20|0001|0020", QDate::currentDate().year())));
@@ -438,6 +444,67 @@ TEST_F(LeatherStations, AMachineThatDiesNumberingAReturnNoteIsRolledBackAndAnoth
     EXPECT_THAT(numbersOn("RESOPEL"),
                 ElementsAre(text::format("%d|1|1|0001|0001", QDate::currentDate().year())));
     EXPECT_THAT(hidesOn("RESOPEL"), ElementsAre("1|1|1"));
+}
+
+TEST_F(LeatherStations, AStationFrozenPostingItsNoteIsEndedByItsLeaseAndAnotherPostsTheNoteOnce)
+{
+    addHides(1, 1);
+    Host frozen(alone.scene, alone.making(1));
+    QElapsedTimer sinceFrozen;
+    {
+        QTcpServer silence;
+        ASSERT_TRUE(silence.listen(QHostAddress::LocalHost));
+        stallAt(inTheStockUnload.table, QString(inTheStockUnload.condition).arg(db::literal(alone.line)),
+                silence.serverPort());
+        ASSERT_TRUE(frozen.pauses());
+        frozen.resume();
+        ASSERT_TRUE(silence.waitForNewConnection(120'000));
+        frozen.pause();
+        sinceFrozen.start();
+    }
+    // The silence has ended: the frozen station's stock movement is written and never committed, and its note
+    // is committed, not posted, and held by its posting. Later movements pass the trigger at once.
+    EXPECT_THAT(rows("select count(*) from DDT where LINEA = 'SCAPEL' and SCARICATO = 0"), ElementsAre("1"));
+
+    // The operator scans the hide again and again, told who holds it until its lease is stale.
+    Host::Conditions scanning = alone.making(1);
+    scanning.variables.insert("HIDES", QStringList(40, "W1-1").join(u' '));
+    scanning.variables.insert("PAUSES", "1");
+    Host next(alone.scene, scanning);
+    ASSERT_TRUE(next.pauses());
+    QStringList told;
+    const auto scan = [&] {
+        next.resume();
+        ASSERT_TRUE(next.pauses());
+        told << next.output().split(u'\n').filter(QRegularExpression("^- "));
+    };
+    while (told.filter("Scarico pelle completato").isEmpty() && sinceFrozen.elapsed() < 150'000) {
+        scan();
+        ASSERT_FALSE(HasFailure()) << told.join(u'\n').toStdString();
+        QThread::sleep(2);
+    }
+    const qint64 posted = sinceFrozen.elapsed();
+    ASSERT_FALSE(told.isEmpty());
+    std::cout << "Another station posted the note " << posted / 1000.0 << " s after the first froze"
+              << std::endl;
+    EXPECT_THAT(told.filter("completato"), ElementsAre("- W1-1: Scarico pelle completato"));
+    EXPECT_EQ(told.back(), "- W1-1: Scarico pelle completato");
+    for (const QString& before : told.mid(0, told.size() - 1))
+        EXPECT_THAT(before, HasText("- W1-1: Seriale W1-1 in scarico su un'altra postazione (postazione "));
+    EXPECT_LT(posted, 60'000);
+    EXPECT_THAT(numbersOn("SCAPEL"),
+                ElementsAre(text::format("%d|1|1|0001|0001", QDate::currentDate().year())));
+    EXPECT_THAT(hidesOn("SCAPEL"), ElementsAre("1|1|1"));
+    EXPECT_THAT(rows("select count(*) from DDT where LINEA = 'SCAPEL' and SCARICATO = 0"), ElementsAre("0"));
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
+
+    // Once, and the frozen station, ended, posts nothing when it wakes.
+    scan();
+    EXPECT_EQ(told.back(), "- W1-1: Seriale W1-1 già scaricato");
+    frozen.wake();
+    EXPECT_TRUE(frozen.finishes());
+    EXPECT_THAT(hidesOn("SCAPEL"), ElementsAre("1|1|1"));
+    EXPECT_THAT(unbalancedStock(), IsEmpty());
 }
 
 } // namespace

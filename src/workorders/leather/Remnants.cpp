@@ -208,7 +208,11 @@ Remnants::LeftOver Remnants::unloadLeftOver(const QString& serial)
         return LeftOver::None;
     // Its own workstation may be posting it at this moment.
     const NotePosting posting(session_, noteId.integer());
-    if (!posting.isHeld() || isUnloaded(session_, noteId.integer()))
+    if (!posting.isHeld()) {
+        ui::warn(text::format("Seriale %s in scarico su un'altra postazione%s", serial, posting.holder()));
+        return LeftOver::Failed;
+    }
+    if (isUnloaded(session_, noteId.integer()))
         return LeftOver::None;
     return takeOutOfStock(noteId.integer()) ? LeftOver::Unloaded : LeftOver::Failed;
 }

@@ -58,7 +58,8 @@ public:
 
     enum class LeftOver : quint8 { None, Unloaded, Failed };
     /// Takes out of stock the committed note of the hide whose stock never moved, its workstation having
-    /// died or its unload having failed: `None` when there is none. A failure has been shown.
+    /// died or its unload having failed: `None` when there is none. A failure has been shown, and so has a
+    /// note that another workstation is posting.
     LeftOver unloadLeftOver(const QString& serial);
 
 private:

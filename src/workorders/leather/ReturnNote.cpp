@@ -258,7 +258,10 @@ void issueReturnNote(SessionCell session, const QString& code)
     if (const auto unposted = unpostedReturn(session, *barcode)) {
         // Its own workstation may be posting it at this moment.
         const NotePosting posting(session, *unposted);
-        if (!posting.isHeld() || isUnloaded(session, *unposted))
+        if (!posting.isHeld())
+            return ui::showMessage(text::format(
+                "DDT reso in scarico su un'altra postazione%s, riprovare fra poco", posting.holder()));
+        if (isUnloaded(session, *unposted))
             return ui::showMessage("DDT reso già creato");
         if (const QString outcome = takeOutOfStock(session, *unposted); !outcome.isEmpty())
             ui::showMessage(outcome);
