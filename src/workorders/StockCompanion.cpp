@@ -72,9 +72,11 @@ bool isUnloaded(SessionCell session, int noteId)
                .integer() != 0;
 }
 
-void ScaricoMag(SessionCell session, int noteId)
+bool ScaricoMag(SessionCell session, int noteId)
 {
-    show(unloadFromStock(session, noteId));
+    const auto failure = unloadFromStock(session, noteId);
+    show(failure);
+    return !failure;
 }
 
 namespace {

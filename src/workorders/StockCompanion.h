@@ -14,9 +14,9 @@ std::optional<QString> loadIntoStock(SessionCell session, int incomingNoteId);
 std::optional<QString> unloadFromStock(SessionCell session, int noteId);
 /// Whether the outgoing note's stock has moved, as committed now.
 bool isUnloaded(SessionCell session, int noteId);
-// A failure is shown, and the caller goes on. The load tells whether the note is now in stock.
+// A failure is shown, and the caller goes on. Each tells whether the note's stock has moved.
 bool CaricaMag(SessionCell session, int incomingNoteId);
-void ScaricoMag(SessionCell session, int noteId);
+bool ScaricoMag(SessionCell session, int noteId);
 
 /// Held by the workstation that posts a note, from before the note's commit to the end of its posting, so
 /// that the next run that meets the note committed and not posted knows that nobody is posting it, its

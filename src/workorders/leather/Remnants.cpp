@@ -240,11 +240,9 @@ bool Remnants::claim(const QString& serial) const
 
 bool Remnants::takeOutOfStock(int noteId)
 {
-    const auto failure = unloadFromStock(session_, noteId);
+    const bool moved = ScaricoMag(session_, noteId);
     UpdatePelliScaricate();
-    if (failure)
-        ui::showError(*failure);
-    return !failure;
+    return moved;
 }
 
 } // namespace torvi
