@@ -3,6 +3,11 @@
 #include "platform/firebird/Sql.h"
 #include "platform/text/Format.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <exception>
+
 namespace torvi::db::catalogue {
 
 bool hasTable(Transaction& transaction, const QString& name)
@@ -16,14 +21,24 @@ bool createdMissingTable(Connection& connection, const QString& name, const QStr
     Transaction transaction(connection);
     if (hasTable(transaction, name))
         return false;
+    std::exception_ptr failure;
     try {
         transaction.execute(text::format("create table %s (%s)", name, definition));
         transaction.commit();
+        return true;
     } catch (const DatabaseError&) {
-        // Another connection created it at the same moment.
+        failure = std::current_exception();
         transaction.rollback();
     }
-    return true;
+    // Another connection is creating it at the same moment, and the table is there for us only once that
+    // one has committed: a caller that went on at once would meet an unknown table.
+    constexpr int patienceMs = 10'000, pauseMs = 20;
+    for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(pauseMs)) {
+        Transaction look(connection);
+        if (hasTable(look, name))
+            return true;
+    }
+    std::rethrow_exception(failure);
 }
 
 bool hasColumn(Transaction& transaction, const QString& table, const QString& column)

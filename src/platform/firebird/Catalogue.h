@@ -11,8 +11,8 @@ bool hasGenerator(Transaction& transaction, const QString& name);
 bool hasProcedure(Transaction& transaction, const QString& name);
 
 /// Creates the table from its columns and constraints, when the database has none of that name. True when it
-/// had none, even if another connection created it at the same moment. A transaction sees only the tables
-/// that were there when it began.
+/// had none, even if another connection created it at the same moment: then once that one has committed. A
+/// transaction sees only the tables that were there when it began.
 bool createdMissingTable(Connection& connection, const QString& name, const QString& definition);
 
 /// The user's tables and views, sorted.
